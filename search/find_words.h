@@ -1,0 +1,29 @@
+// The search run: the entries of a word list that can be made from the typed word, thinned out
+// at random by the intelligence coefficient.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word_list.h"
+
+using SearchRandom = std::mt19937;
+
+// ((hour * 60 + minute) * 60 + second) * 1000 + millisecond of the current UTC time.
+std::uint32_t MillisecondsSinceMidnightUtc();
+
+// Walks the list in order and calls accept for each entry that is no longer than the typed
+// word, differs from it, can be made from its letters, and wins its draw: r = random() % 100,
+// accepted when r <= coefficient. One draw is made per entry that passes the three tests.
+void SearchWordList(WordList& list, std::string_view typedWord, int coefficient,
+                    SearchRandom& random, const std::function<void(std::string_view)>& accept);
+
+// One search as the window runs it: reseeds from the time of day, reads the language's list from
+// the working directory and returns the accepted words in list order. Raises EFOpenError when
+// the list cannot be opened.
+std::vector<std::string> FindWords(int languageIndex, const std::string& typedWord,
+                                   int coefficient);

@@ -1,0 +1,34 @@
+// Counts the pool's letters once; each word borrows from the counts and gives back what it took.
+#include "letter_pool.h"
+
+namespace {
+constexpr unsigned char kUsedMarker = '!';
+}
+
+LetterPool::LetterPool(std::string_view letters) {
+    for (const char c : letters) ++counts_[static_cast<unsigned char>(c)];
+    counts_[kUsedMarker] = 0;  // a marker in the pool is never usable
+}
+
+bool LetterPool::canMake(std::string_view word) {
+    std::size_t taken = 0;
+    bool ok = true;
+    for (; taken < word.size(); ++taken) {
+        const auto c = static_cast<unsigned char>(word[taken]);
+        if (c == kUsedMarker) continue;
+        if (counts_[c] == 0) {
+            ok = false;
+            break;
+        }
+        --counts_[c];
+    }
+    for (std::size_t i = 0; i < taken; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c != kUsedMarker) ++counts_[c];
+    }
+    return ok;
+}
+
+bool CanMakeWord(std::string_view letters, std::string_view word) {
+    return LetterPool(letters).canMake(word);
+}

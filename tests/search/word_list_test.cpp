@@ -1,0 +1,168 @@
+// Splitting word-list files into entries, and the files that cannot be opened.
+#include "word_list.h"
+
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ef_open_error.h"
+#include "reference.h"
+#include "temp_dir.h"
+
+namespace {
+
+std::vector<std::string> EntriesOf(const std::string& path) {
+    WordList list = LoadWordList(path);
+    std::vector<std::string> entries;
+    while (const auto entry = list.next()) entries.emplace_back(*entry);
+    return entries;
+}
+
+struct SplitCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> expected;
+};
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
+class Splitting : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(Splitting, YieldsTheEntriesOfTheWholeText) {
+    const auto& c = GetParam();
+    TempDir dir;
+    const auto path = dir.write("list", c.bytes);
+    EXPECT_EQ(EntriesOf(path), c.expected);
+    EXPECT_EQ(ReferenceSplit(c.bytes), c.expected);
+}
+
+using Entries = std::vector<std::string>;
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Splitting,
+    testing::Values(
+        SplitCase{"CrLf", "ONE\r\nTWO\r\n", Entries{"ONE", "TWO"}},
+        SplitCase{"NoFinalBreak", "ONE\r\nTWO", Entries{"ONE", "TWO"}},
+        SplitCase{"LfOnly", "ONE\nTWO\n", Entries{"ONE", "TWO"}},
+        SplitCase{"CrOnly", "ONE\rTWO\r", Entries{"ONE", "TWO"}},
+        SplitCase{"LfCrIsTwoBreaks", "ONE\n\rTWO", Entries{"ONE", "", "TWO"}},
+        SplitCase{"CrCrLfIsTwoBreaks", "ONE\r\r\nTWO", Entries{"ONE", "", "TWO"}},
+        SplitCase{"EmptyLines", "\r\n\r\nA\r\n\r\n", Entries{"", "", "A", ""}},
+        SplitCase{"OnlyABreak", "\n", Entries{""}},
+        SplitCase{"EmptyFile", "", Entries{}},
+        SplitCase{"TrailingSpaceKept", "WORD \r\n", Entries{"WORD "}},
+        SplitCase{"DuplicatesKept", "A\nA\n", Entries{"A", "A"}},
+        SplitCase{"ByteOrderMarkKept", "\xef\xbb\xbfONE\n", Entries{"\xef\xbb\xbfONE"}},
+        SplitCase{"NulMidLine", "ONE\r\nTW\0O\r\nTHREE"s, Entries{"ONE", "TW"}},
+        SplitCase{"NulAfterBreak", "ONE\r\n\0TWO\r\n"s, Entries{"ONE"}},
+        SplitCase{"NulBetweenCrAndLf", "ONE\r\0\nTWO"s, Entries{"ONE"}},
+        SplitCase{"NulAtStart", "\0ONE\r\n"s, Entries{}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+
+// The reader works through the file in blocks; entries that straddle any power-of-two boundary,
+// a CR LF split across one, and lines far longer than a block must come out whole.
+TEST(Splitting, EntriesAcrossBlockBoundaries) {
+    std::string text;
+    std::mt19937 random(42);
+    const char* const breaks[] = {"\r\n", "\n", "\r", "\n\r"};
+    for (std::size_t boundary = 1 << 12; boundary <= 1 << 22; boundary <<= 1) {
+        while (text.size() < boundary - 1) {
+            const std::size_t room = boundary - 1 - text.size();
+            const std::size_t length = std::min<std::size_t>(room, random() % 40);
+            text.append(length, static_cast<char>('A' + random() % 26));
+            if (text.size() < boundary - 1) text += breaks[random() % 4];
+        }
+        text.resize(boundary - 1);
+        text += "\r\n";
+    }
+    text += std::string(3 << 20, 'Q') + "\r\nLAST";
+    TempDir dir;
+    EXPECT_EQ(EntriesOf(dir.write("list", text)), ReferenceSplit(text));
+}
+
+TEST(WordListFor, RussianForZeroEnglishForEverythingElse) {
+    EXPECT_EQ(WordListFor(0), "Lib.RUS");
+    for (const int index : {1, 2, -1, 100}) EXPECT_EQ(WordListFor(index), "Lib.ENG");
+}
+
+// Each case makes something under the name "Lib.RUS" in the working directory.
+struct OpenFailure {
+    const char* name;
+    std::function<void(const TempDir&)> make;
+};
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const OpenFailure& c, std::ostream* out) { *out << c.name; }
+
+class OpenFailures : public testing::TestWithParam<OpenFailure> {};
+
+TEST_P(OpenFailures, RaiseCannotOpenWithTheNameAsPassed) {
+    TempDir dir;
+    GetParam().make(dir);
+    WorkingDirectory cwd(dir.path());
+    try {
+        LoadWordList("Lib.RUS");
+        FAIL() << "no error raised";
+    } catch (const EFOpenError& error) {
+        EXPECT_STREQ(error.what(), "Cannot open file Lib.RUS");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenFailures,
+    testing::Values(
+        OpenFailure{"Missing", [](const TempDir&) {}},
+        OpenFailure{"Directory",
+                    [](const TempDir& d) { std::filesystem::create_directory(d.path() / "Lib.RUS"); }},
+        OpenFailure{"FifoWithNoWriter",
+                    [](const TempDir& d) {
+                        ASSERT_EQ(mkfifo((d.path() / "Lib.RUS").c_str(), 0600), 0);
+                    }},
+        OpenFailure{"SymlinkToDevZero",
+                    [](const TempDir& d) {
+                        std::filesystem::create_symlink("/dev/zero", d.path() / "Lib.RUS");
+                    }},
+        OpenFailure{"Socket",
+                    [](const TempDir& d) {
+                        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+                        sockaddr_un address{};
+                        address.sun_family = AF_UNIX;
+                        const auto path = (d.path() / "Lib.RUS").string();
+                        ASSERT_LT(path.size(), sizeof address.sun_path);
+                        path.copy(address.sun_path, path.size());
+                        ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                        close(s);
+                    }}),
+    [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
+
+TEST(LoadWordList, RefusedWhileAWriterHoldsAnExclusiveLock) {
+    TempDir dir;
+    const auto path = dir.write("Lib.ENG", "WORD\r\n");
+    const int writer = open(path.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(flock(writer, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(LoadWordList(path), EFOpenError);
+    close(writer);
+    EXPECT_EQ(EntriesOf(path), Entries{"WORD"});
+}
+
+TEST(LoadWordList, UnreadableFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
+    TempDir dir;
+    const auto path = dir.write("Lib.ENG", "WORD\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_THROW(LoadWordList(path), EFOpenError);
+}
+
+}  // namespace
