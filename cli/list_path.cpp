@@ -1,0 +1,18 @@
+#include "list_path.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "word_list.h"
+
+std::string ListPathFor(int languageIndex, const std::string& dataDir) {
+    const std::string name = WordListFor(languageIndex);
+    std::error_code error;
+    if (std::filesystem::symlink_status(name, error).type() !=
+        std::filesystem::file_type::not_found) {
+        return name;
+    }
+    const auto installed = std::filesystem::path(dataDir) / name;
+    // Without an installed list either, the bare name gives the familiar error message.
+    return std::filesystem::exists(installed, error) ? installed.string() : name;
+}

@@ -1,0 +1,8 @@
+// Which file wordfind searches for a language.
+#pragma once
+
+#include <string>
+
+// The language's list in the working directory, as the window reads it; when the working
+// directory has none, the installed one in dataDir, if that exists.
+std::string ListPathFor(int languageIndex, const std::string& dataDir);

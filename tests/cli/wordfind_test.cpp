@@ -1,0 +1,101 @@
+// wordfind run as a program on small fixture lists, and once on the real generated lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "temp_dir.h"
+
+namespace {
+
+class Wordfind : public testing::Test {
+protected:
+    TempDir home;     // the working directory
+    TempDir scratch;  // captured output
+
+    void SetUp() override {
+        home.write("Lib.RUS", "\xcc\xc0\xcc\xc0\r\n\xcf\xc0\xd0\r\n\xd0\xc0\xcc\xc0\r\nRAM\r\n");
+        home.write("Lib.ENG", "RAM\r\nARM\r\n\r\nMAMA\r\nram\r\nPROGRAM\r\n");
+    }
+
+    ProgramResult run(const std::vector<std::string>& args) {
+        return RunProgram(WORDFIND_PATH, args, home.path(), scratch.path());
+    }
+};
+
+TEST_F(Wordfind, RussianByDefaultThroughUtf8) {
+    const auto result = run({"ПРОГРАММА"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "МАМА\nПАР\nРАМА\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Wordfind, EnglishListsEveryWordInListOrderWithEmptyEntries) {
+    const auto result = run({"-l", "en", "-c", "100", "PROGRAM"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "RAM\nARM\n\n");
+}
+
+TEST_F(Wordfind, CountAndListFile) {
+    home.write("other", "AB\r\nBA\r\nABC\r\n");
+    EXPECT_EQ(run({"--count", "--lang", "en", "PROGRAM"}).out, "3\n");
+    EXPECT_EQ(run({"--count", "-f", "other", "ABC"}).out, "2\n");
+    EXPECT_EQ(run({"--list", (home.path() / "other").string(), "BA"}).out, "AB\n");
+}
+
+TEST_F(Wordfind, CoefficientBelowZeroFindsNothing) {
+    const auto result = run({"-c", "-1", "PROGRAM", "-l", "en"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+}
+
+TEST_F(Wordfind, CharactersWindows1251LacksBecomeQuestionMarks) {
+    home.write("marks", "?\r\nR?\r\n");
+    EXPECT_EQ(run({"-f", "marks", "R€中"}).out, "?\nR?\n");
+}
+
+TEST_F(Wordfind, MissingListIsStatusOneWithTheMessage) {
+    const auto result = run({"-f", "Lib.XYZ", "WORD"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "wordfind: Cannot open file Lib.XYZ\n");
+}
+
+TEST_F(Wordfind, UsageErrorsAreStatusTwoWithUsage) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"-l", "de", "WORD"}, {"-c", "many", "WORD"}, {"--bogus", "WORD"}}) {
+        const auto result = run(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("Usage: wordfind"), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(Wordfind, HelpAndVersion) {
+    EXPECT_EQ(run({"--help"}).status, 0);
+    EXPECT_NE(run({"-h"}).out.find("--coefficient"), std::string::npos);
+    EXPECT_EQ(run({"--version"}).out.rfind("wordfind ", 0), 0u);
+}
+
+// The lists built from Debian's dictionaries, beside the programs in the build tree.
+bool HasLine(const std::string& out, const std::string& word) {
+    return ("\n" + out).find("\n" + word + "\n") != std::string::npos;
+}
+
+TEST(WordfindOnRealLists, KnownWordsFindKnownWords) {
+    TempDir scratch;
+    const auto russian = RunProgram(WORDFIND_PATH, {"ПРОГРАММА"}, BUILD_DIR, scratch.path());
+    ASSERT_EQ(russian.status, 0) << russian.err;
+    for (const char* word : {"ГРАММ", "ПАРОМ", "МАГМА", "РАМПА", "МРАМОР"}) {
+        EXPECT_TRUE(HasLine(russian.out, word)) << word;
+    }
+    EXPECT_FALSE(HasLine(russian.out, "ПРОГРАММА"));
+    const auto english = RunProgram(WORDFIND_PATH, {"-l", "en", "PROGRAM"}, BUILD_DIR, scratch.path());
+    ASSERT_EQ(english.status, 0) << english.err;
+    for (const char* word : {"ARMOR", "PRAM", "ROMP", "GRAM"}) {
+        EXPECT_TRUE(HasLine(english.out, word)) << word;
+    }
+}
+
+}  // namespace
