@@ -1,0 +1,41 @@
+#include "error_box.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <exception>
+
+#include "qt_text.h"
+
+QString ApplicationTitle(const QString& executablePath) {
+    const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorText(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+    return message;
+}
+
+void ShowException(const QString& message) {
+    if (qApp == nullptr) {
+        // Nothing can be shown before the application exists.
+        std::fprintf(stderr, "%s\n", qUtf8Printable(ErrorText(message)));
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
+                    ErrorText(message), QMessageBox::Ok);
+    box.exec();
+}
+
+void ShowCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        ShowException(FromText(error.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+}

@@ -1,0 +1,273 @@
+// The main window driven as a user drives it: keys, clicks, and a real guarded event delivery.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "Unit1.h"
+#include "application.h"
+#include "error_box.h"
+#include "radio_group.h"
+
+namespace {
+
+// What an error message box showed before it was closed with its OK button.
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Watches for the next modal message box, records it and presses OK.
+void CloseNextMessageBox(SeenBox& seen) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, &seen, tries = 0]() mutable {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr && ++tries < 500) return;
+        if (box != nullptr) {
+            seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+}  // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<TForm1> form;
+
+    void writeList(const char* name, const QByteArray& bytes) {
+        QFile file(home->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void search(const QString& word, int language = 0) {
+        form->Edit1->setText(word);
+        form->RadioGroup1->setItemIndex(language);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(home->path()));
+        writeList("Lib.RUS", "\xcc\xc0\xcc\xc0\r\n\xcf\xc0\xd0\r\n\r\nRAM\r\n");
+        writeList("Lib.ENG", "RAM\r\nram\r\nARM\r\nPROGRAM\r\n");
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() {
+        Form1 = nullptr;
+        form.reset();
+        home.reset();
+    }
+
+    void startState() {
+        QCOMPARE(form->windowTitle(), QString("Form1"));
+        QCOMPARE(form->Label1->text(), QString("Слово заглавными буквами"));
+        QCOMPARE(form->Label2->text(), QString("Коэф.  интеллекта = 50%"));
+        QCOMPARE(form->Button1->text(), QString());
+        QCOMPARE(form->Edit1->text(), QString());
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+        QCOMPARE(form->RadioGroup1->title(), QString("Язык"));
+        QCOMPARE(form->RadioGroup1->itemIndex(), 0);
+        QCOMPARE(form->TrackBar1->value(), 50);
+        QCOMPARE(form->TrackBar1->minimum(), 1);
+        QCOMPARE(form->TrackBar1->maximum(), 100);
+        QCOMPARE(form->TrackBar1->pageStep(), 10);
+        QCOMPARE(form->TrackBar1->singleStep(), 1);
+        QCOMPARE(form->TrackBar1->tickPosition(), QSlider::TicksBelow);
+        QCOMPARE(form->TrackBar1->tickInterval(), 1);
+        QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(form->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(!form->Memo1->isReadOnly());
+        QCOMPARE(form->Label1->buddy(), form->Edit1);
+        QCOMPARE(QApplication::focusWidget(), form->Button1);
+    }
+
+    void controlsKeepTheirPlacesWhenResized() {
+        const QList<QPair<QWidget*, QRect>> designed = {
+            {form->Button1, {8, 48, 185, 25}},     {form->Edit1, {8, 24, 185, 21}},
+            {form->Memo1, {8, 80, 185, 361}},      {form->TrackBar1, {200, 80, 481, 45}},
+            {form->RadioGroup1, {208, 8, 233, 49}}};
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& [control, rect] : designed) QCOMPARE(control->geometry(), rect);
+            QCOMPARE(form->Label1->pos(), QPoint(8, 8));
+            QCOMPARE(form->Label2->pos(), QPoint(208, 64));
+            form->resize(300, 200);
+        }
+    }
+
+    void labelsFitTheirText() {
+        for (QLabel* label : {form->Label1, form->Label2}) {
+            QVERIFY(label->width() >= label->sizeHint().width());
+        }
+    }
+
+    void tabOrder_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("radio");
+        QTest::newRow("Russian chosen") << 0 << "RadioGroup1Item0";
+        QTest::newRow("English chosen") << 1 << "RadioGroup1Item1";
+    }
+
+    void tabOrder() {
+        QFETCH(int, language);
+        QFETCH(QString, radio);
+        form->RadioGroup1->setItemIndex(language);
+        const QStringList expected = {"Edit1", "Memo1", "TrackBar1", radio, "Button1"};
+        for (const QString& name : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), radio);
+    }
+
+    void clickListsTheWordsAndTheirCount() {
+        form->TrackBar1->setValue(100);
+        search("ПРОГРАММА");
+        QCOMPARE(form->Memo1->toPlainText(), QString("МАМА\nПАР\n\n"));
+        QCOMPARE(form->Button1->text(), QString("3"));
+
+        search("PROGRAM", 1);
+        QCOMPARE(form->Memo1->toPlainText(), QString("RAM\nARM\n"));
+        QCOMPARE(form->Button1->text(), QString("2"));
+
+        search("program", 1);  // no case folding
+        QCOMPARE(form->Memo1->toPlainText(), QString("ram\n"));
+        QCOMPARE(form->Button1->text(), QString("1"));
+    }
+
+    void clickClearsWhatTheUserTypedInTheMemo() {
+        form->TrackBar1->setValue(100);
+        QTest::keyClicks(form->Memo1, "typed by hand");
+        search("XYZ", 1);
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+        QCOMPARE(form->Button1->text(), QString("0"));
+    }
+
+    void missingListIsShownAndTheWindowGoesOn() {
+        form->TrackBar1->setValue(100);
+        search("PROGRAM", 1);
+        QCOMPARE(form->Button1->text(), QString("2"));
+        QVERIFY(QFile::remove("Lib.RUS"));
+
+        SeenBox seen;
+        CloseNextMessageBox(seen);
+        search("ПРОГРАММА", 0);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QString("Cannot open file Lib.RUS."));
+        QCOMPARE(seen.title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+        QCOMPARE(form->Button1->text(), QString("2"));
+
+        search("PROGRAM", 1);
+        QCOMPARE(form->Memo1->toPlainText(), QString("RAM\nARM\n"));
+    }
+
+    void enterAndSpaceOnTheButtonSearch_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterAndSpaceOnTheButtonSearch() {
+        QFETCH(int, key);
+        // Right after start: an empty word finds nothing, and the caption becomes 0.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(form->Button1->text(), QString("0"));
+    }
+
+    void enterInTheEditBoxDoesNotSearch() {
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, "RAM");
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QCOMPARE(form->Button1->text(), QString());
+    }
+
+    void sliderKeysMoveTheLabel_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("position");
+        QTest::newRow("line right") << int(Qt::Key_Right) << 51;
+        QTest::newRow("line left") << int(Qt::Key_Left) << 49;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 60;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 40;
+        QTest::newRow("home") << int(Qt::Key_Home) << 1;
+        QTest::newRow("end") << int(Qt::Key_End) << 100;
+    }
+
+    void sliderKeysMoveTheLabel() {
+        QFETCH(int, key);
+        QFETCH(int, position);
+        QTest::keyClick(form->TrackBar1, Qt::Key(key));
+        QCOMPARE(form->TrackBar1->value(), position);
+        QCOMPARE(form->Label2->text(), QString("Коэф.  интеллекта = %1%").arg(position));
+        QVERIFY(form->Label2->width() >= form->Label2->sizeHint().width());
+        QCOMPARE(form->Button1->text(), QString());  // no search started
+    }
+
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/wordfinder" << "wordfinder";
+        QTest::newRow("capitals after the first") << "/opt/WordFinder" << "Wordfinder";
+        QTest::newRow("from the first dot") << "/a.b/Project1.exe.old" << "Project1";
+        QTest::newRow("dot first") << "/x/.hidden" << "";
+        QTest::newRow("Cyrillic") << "/x/ПОИСК.bin" << "Поиск";
+    }
+
+    void applicationTitle() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(path), title);
+    }
+
+    void errorText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter last") << "Cannot open file Lib.RUS" << "Cannot open file Lib.RUS.";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("full stop last") << "Done." << "Done.";
+        QTest::newRow("comma last, below the full stop") << "a," << "a,";
+        QTest::newRow("slash last, above the full stop") << "a/" << "a/.";
+    }
+
+    void errorText() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(ErrorText(message), text);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    Application application(argc, argv);
+    FormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form_test.moc"

@@ -1,0 +1,15 @@
+#include "qt_text.h"
+
+#include <QList>
+
+#include "windows1251.h"
+
+std::string ToText(const QString& text) {
+    const auto codePoints = text.toUcs4();
+    return ToWindows1251(std::u32string(codePoints.begin(), codePoints.end()));
+}
+
+QString FromText(std::string_view text) {
+    const std::u32string codePoints = FromWindows1251(text);
+    return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
+}

@@ -1,0 +1,11 @@
+// The window's strings to and from the search's Windows-1251 text.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// A character Windows-1251 cannot hold becomes '?'.
+std::string ToText(const QString& text);
+QString FromText(std::string_view text);
