@@ -1,6 +1,6 @@
 # A thin wrapper over CMake for newcomers: `make run` and `make test` install what is missing,
 # build, and run. Everything real lives in the CMake files.
-PACKAGES := cmake ninja-build g++ pkgconf libgtest-dev libbenchmark-dev libcli11-dev \
+PACKAGES := cmake ninja-build g++ pkgconf clang-format libgtest-dev libbenchmark-dev libcli11-dev \
             qt6-base-dev fonts-dejavu-core wamerican hunspell-ru
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

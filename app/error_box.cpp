@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-
 #include <cstdio>
 #include <exception>
 
@@ -25,8 +24,9 @@ void ShowException(const QString& message) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(ErrorText(message)));
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                    ErrorText(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical,
+                    ApplicationTitle(QCoreApplication::applicationFilePath()), ErrorText(message),
+                    QMessageBox::Ok);
     box.exec();
 }
 

@@ -1,6 +1,5 @@
 // wordfind: the word search from the command line.
 #include <CLI/CLI.hpp>
-
 #include <clocale>
 #include <cstdio>
 #include <iostream>
@@ -28,8 +27,9 @@ void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 
 int Run(const Options& options) {
     const int languageIndex = options.language == "ru" ? 0 : 1;
-    const std::string path =
-        options.listFile.empty() ? ListPathFor(languageIndex, WORDFINDER_DATA_DIR) : options.listFile;
+    const std::string path = options.listFile.empty()
+                                 ? ListPathFor(languageIndex, WORDFINDER_DATA_DIR)
+                                 : options.listFile;
     const std::string typedWord = TerminalToWindows1251(options.word);
 
     WordList list = LoadWordList(path);

@@ -14,8 +14,9 @@ std::uint32_t MillisecondsSinceMidnightUtc() {
 void SearchWordList(WordList& list, std::string_view typedWord, int coefficient,
                     SearchRandom& random, const std::function<void(std::string_view)>& accept) {
     LetterPool pool(typedWord);
-    while (const auto entry = list.next()) {
-        if (entry->size() > typedWord.size()) continue;
+    // The reader already drops entries that are too long or hold a letter the pool lacks.
+    const ByteSet usable = pool.usable();
+    while (const auto entry = list.next(usable, typedWord.size())) {
         if (*entry == typedWord) continue;
         if (!pool.canMake(*entry)) continue;
         const auto draw = static_cast<int>(random() % 100);

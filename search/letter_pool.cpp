@@ -29,6 +29,15 @@ bool LetterPool::canMake(std::string_view word) {
     return ok;
 }
 
+ByteSet LetterPool::usable() const {
+    ByteSet set;
+    set.add(kUsedMarker);
+    for (unsigned b = 0; b < 256; ++b) {
+        if (counts_[b] != 0) set.add(static_cast<unsigned char>(b));
+    }
+    return set;
+}
+
 bool CanMakeWord(std::string_view letters, std::string_view word) {
     return LetterPool(letters).canMake(word);
 }

@@ -5,17 +5,22 @@
 #include <cstdint>
 #include <string_view>
 
+#include "byte_set.h"
+
 // The typed word as a pool of letters, built once per search and asked about many words.
 //
 // The result equals that of marking used letters with '!' in copies of both texts: a '!' in the
-// word needs no partner and a '!' in the pool pairs with nothing. Counting letters gives that answer
-// in time linear in the word, where the marking loop costs length(word) x length(pool).
+// word needs no partner and a '!' in the pool pairs with nothing. Counting letters gives that
+// answer in time linear in the word, where the marking loop costs length(word) x length(pool).
 class LetterPool {
 public:
     explicit LetterPool(std::string_view letters);
 
     // True when every byte of word other than '!' can take its own equal byte from the pool.
     bool canMake(std::string_view word);
+
+    // The bytes a word may hold and still be made: the pool's letters and '!'.
+    ByteSet usable() const;
 
 private:
     std::array<std::uint32_t, 256> counts_{};

@@ -35,9 +35,8 @@ CodePage BuildCodePage() {
     const iconv_t converter = iconv_open("UTF-32LE", "CP1251");
     for (unsigned byte = 128; byte < 256; ++byte) {
         const auto b = static_cast<unsigned char>(byte);
-        page.toUnicode[byte] = converter == reinterpret_cast<iconv_t>(-1)
-                                   ? byte
-                                   : DecodeWithIconv(converter, b);
+        page.toUnicode[byte] =
+            converter == reinterpret_cast<iconv_t>(-1) ? byte : DecodeWithIconv(converter, b);
         page.fromUnicode[byte - 128] = {page.toUnicode[byte], b};
     }
     if (converter != reinterpret_cast<iconv_t>(-1)) iconv_close(converter);
@@ -61,10 +60,9 @@ std::string ToWindows1251(std::u32string_view text) {
             bytes.push_back(static_cast<char>(c));
             continue;
         }
-        const auto found = std::lower_bound(table.begin(), table.end(), std::make_pair(c, '\0'),
-                                            [](const auto& a, const auto& b) {
-                                                return a.first < b.first;
-                                            });
+        const auto found =
+            std::lower_bound(table.begin(), table.end(), std::make_pair(c, '\0'),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
         bytes.push_back(found != table.end() && found->first == c ? static_cast<char>(found->second)
                                                                   : '?');
     }

@@ -6,24 +6,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include "ef_open_error.h"
+#include "window_bits.h"
 
 namespace {
 
 constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::size_t kWindow = kWindowSize;
 
-bool IsBreakOrNul(char c) { return c == '\n' || c == '\r' || c == '\0'; }
+std::uint64_t LowBits(std::size_t count) {
+    return count >= kWindow ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+}
 
-const char* FindBreakOrNul(const char* p, const char* end) {
-    for (; p < end; ++p) {
-        if (static_cast<unsigned char>(*p) <= '\r' && IsBreakOrNul(*p)) return p;
-    }
-    return end;
+// Position just past the highest set bit.
+std::size_t PastHighest(std::uint64_t bits) {
+    return kWindow - static_cast<std::size_t>(__builtin_clzll(bits));
 }
 
 }  // namespace
@@ -33,86 +36,95 @@ std::string WordListFor(int languageIndex) { return languageIndex == 0 ? "Lib.RU
 WordList LoadWordList(const std::string& fileName) {
     // O_NONBLOCK keeps open() from waiting on a FIFO with no writer; the type check below then
     // turns everything but a regular file away.
-    const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw EFOpenError(fileName);
-    WordList list(fd, fileName);
-    struct stat info{};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throw EFOpenError(fileName);
+    FileDescriptor file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int fd = file.get();
+    struct stat info {};
+    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throw EFOpenError(fileName);
     // Linux has no share modes: a shared advisory lock is the nearest to "others may read but
     // not write". A writer holding an exclusive lock makes the file unopenable, as a file held
     // open for writing would be; file systems without locks are read regardless.
     if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) throw EFOpenError(fileName);
     const int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return list;
+    return WordList(std::move(file), fileName);
 }
 
-WordList::WordList(int fd, std::string fileName) : fd_(fd), fileName_(std::move(fileName)) {}
-
-WordList::WordList(WordList&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      fileName_(std::move(other.fileName_)),
-      buffer_(std::move(other.buffer_)),
-      begin_(other.begin_),
-      scanned_(other.scanned_),
-      end_(other.end_),
-      endOfFile_(other.endOfFile_),
-      ended_(other.ended_) {}
-
-WordList& WordList::operator=(WordList&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        fileName_ = std::move(other.fileName_);
-        buffer_ = std::move(other.buffer_);
-        begin_ = other.begin_;
-        scanned_ = other.scanned_;
-        end_ = other.end_;
-        endOfFile_ = other.endOfFile_;
-        ended_ = other.ended_;
-    }
-    return *this;
-}
-
-WordList::~WordList() {
-    if (fd_ >= 0) close(fd_);  // closing also drops the lock
-}
+WordList::WordList(FileDescriptor file, std::string fileName)
+    : file_(std::move(file)), fileName_(std::move(fileName)) {}
 
 std::optional<std::string_view> WordList::next() {
+    static const ByteSet all = ByteSet::All();
+    return next(all, SIZE_MAX);
+}
+
+// Each window yields the bits of its entries' ends that hold only allowed bytes; only those
+// entries are looked at one by one.
+std::optional<std::string_view> WordList::next(const ByteSet& allowed, std::size_t maxLength) {
     while (!ended_) {
-        const char* data = buffer_.data();
-        const char* entry = data + begin_;
-        const char* stop = FindBreakOrNul(entry + scanned_, data + end_);
-        if (stop == data + end_) {
-            scanned_ = end_ - begin_;
-            if (refill()) continue;
-            // The text ends without a final break: what is left is the last entry, if anything.
-            ended_ = true;
-            if (scanned_ == 0) return std::nullopt;
-            return std::string_view(entry, scanned_);
-        }
-        const std::size_t length = static_cast<std::size_t>(stop - entry);
-        if (*stop == '\0') {
+        while (cleanEnds_ != 0) {
+            const std::size_t bit = static_cast<std::size_t>(__builtin_ctzll(cleanEnds_));
+            cleanEnds_ &= cleanEnds_ - 1;
+            const std::size_t at = windowStart_ + bit;
+            const std::uint64_t breaksBefore = windowBreaks_ & LowBits(bit);
+            const std::size_t start =
+                breaksBefore ? windowStart_ + PastHighest(breaksBefore) : begin_;
+            const char* data = buffer_.data();
             // A NUL ends the text; the part of its line before it is the last entry.
-            ended_ = true;
-            if (length == 0) return std::nullopt;
-            return std::string_view(entry, length);
+            if (data[at] == '\0' && start == at) continue;
+            if (at - start > maxLength) continue;
+            return std::string_view(data + start, at - start);
         }
-        std::size_t breakLength = 1;
-        if (*stop == '\r') {
-            if (stop + 1 == data + end_) {
-                // Whether an LF follows is in the next block.
-                scanned_ = length;
-                if (refill()) continue;
-            } else if (stop[1] == '\n') {
-                breakLength = 2;
-            }
+        if (windowBreaks_ != 0) begin_ = windowStart_ + PastHighest(windowBreaks_);
+        windowBreaks_ = 0;
+        if (nulInWindow_) break;
+        // An entry that can no longer be passed on need not be kept in the buffer.
+        if (!clean_ || scanned_ - begin_ > maxLength) {
+            clean_ = false;
+            begin_ = scanned_;
         }
-        begin_ += length + breakLength;
-        scanned_ = 0;
-        return std::string_view(entry, length);
+        if (scanned_ < end_) {
+            scanWindow(allowed);
+            continue;
+        }
+        if (refill()) continue;
+        // The text ends without a final break: what is left is the last entry, if anything.
+        ended_ = true;
+        if (clean_ && begin_ < end_)
+            return std::string_view(buffer_.data() + begin_, end_ - begin_);
     }
+    ended_ = true;
     return std::nullopt;
+}
+
+// Finds the ends of the window's entries that hold only allowed bytes. With M the positions of
+// breaks and foreign bytes, adding 1 just after each break (and at the start when the entry
+// running in is clean) to ~M carries up to the next position in M: where that is a break, the
+// entry between the two is clean. The carry out of the top says whether the entry running on
+// is clean so far.
+void WordList::scanWindow(const ByteSet& allowed) {
+    const char* p = buffer_.data() + scanned_;
+    std::size_t count = std::min(kWindow, end_ - scanned_);
+    const WindowBits bits = FindWindowBits(p, allowed);
+    std::uint64_t window = LowBits(count);
+    if (const std::uint64_t nuls = bits.nuls & window; nuls != 0) {
+        count = static_cast<std::size_t>(__builtin_ctzll(nuls)) + 1;
+        window = LowBits(count);
+        nulInWindow_ = true;
+    }
+    const std::uint64_t breaks = (bits.crs | bits.lfs | bits.nuls) & window;
+    // The LF of a CR LF pair is a break that ends no entry.
+    const std::uint64_t pairedLfs = bits.lfs & ((bits.crs << 1) | std::uint64_t{afterCr_});
+    const std::uint64_t foreign = bits.foreign & window & ~breaks;
+    std::uint64_t reached = 0;
+    const bool carry1 = __builtin_add_overflow(~(breaks | foreign), breaks << 1, &reached);
+    const bool carry2 = __builtin_add_overflow(reached, std::uint64_t{clean_}, &reached);
+
+    windowStart_ = scanned_;
+    windowBreaks_ = breaks;
+    cleanEnds_ = reached & breaks & ~pairedLfs;
+    afterCr_ = (bits.crs >> (count - 1)) & 1;
+    clean_ = carry1 || carry2 || (breaks >> 63) != 0;
+    scanned_ += count;
 }
 
 // Moves the unfinished entry to the front of the buffer (growing it when the entry fills it)
@@ -120,16 +132,18 @@ std::optional<std::string_view> WordList::next() {
 bool WordList::refill() {
     if (endOfFile_) return false;
     const std::size_t kept = end_ - begin_;
-    if (buffer_.empty()) {
-        buffer_.resize(kBlockSize);
-    } else if (kept == buffer_.size()) {
-        buffer_.resize(buffer_.size() * 2);
+    const std::size_t capacity = buffer_.empty() ? 0 : buffer_.size() - kWindow;
+    if (capacity == 0) {
+        buffer_.resize(kBlockSize + kWindow);
+    } else if (kept == capacity) {
+        buffer_.resize(capacity * 2 + kWindow);
     }
     if (begin_ != 0) std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
+    scanned_ -= begin_;
     begin_ = 0;
     end_ = kept;
     for (;;) {
-        const ssize_t n = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        const ssize_t n = read(file_.get(), buffer_.data() + end_, buffer_.size() - kWindow - end_);
         if (n > 0) {
             end_ += static_cast<std::size_t>(n);
             return true;

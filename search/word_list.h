@@ -1,10 +1,15 @@
 // Word-list files: which file holds which language, and reading one entry by entry.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "byte_set.h"
+#include "file_descriptor.h"
 
 // "Lib.RUS" for language 0, "Lib.ENG" for every other value.
 std::string WordListFor(int languageIndex);
@@ -17,28 +22,39 @@ std::string WordListFor(int languageIndex);
 // break at the very end adds no empty entry; nothing is trimmed.
 class WordList {
 public:
-    WordList(const WordList&) = delete;
-    WordList& operator=(const WordList&) = delete;
-    WordList(WordList&& other) noexcept;
-    WordList& operator=(WordList&& other) noexcept;
-    ~WordList();
+    WordList(WordList&&) noexcept = default;
+    WordList& operator=(WordList&&) noexcept = default;
 
     // The next entry in file order, or nothing once the text has ended. The view stays valid
     // until the next call. Raises std::runtime_error("Cannot read file ...") when reading fails.
     std::optional<std::string_view> next();
 
+    // The same, skipping entries that hold a byte outside allowed or are longer than maxLength.
+    // Skipped entries cost little more than reading them: a search rejects most entries here.
+    std::optional<std::string_view> next(const ByteSet& allowed, std::size_t maxLength);
+
 private:
     friend WordList LoadWordList(const std::string& fileName);
-    WordList(int fd, std::string fileName);
+    WordList(FileDescriptor file, std::string fileName);
 
+    void scanWindow(const ByteSet& allowed);
     bool refill();
 
-    int fd_ = -1;
+    FileDescriptor file_;  // closing it also drops the lock
     std::string fileName_;
+    // Bytes read and not yet passed, with room after them for a whole window.
     std::vector<char> buffer_;
-    std::size_t begin_ = 0;    // start of the entry being read
-    std::size_t scanned_ = 0;  // bytes from begin_ on already known to hold no break
+    std::size_t begin_ = 0;    // start of the entry that runs into the current window
+    std::size_t scanned_ = 0;  // end of the windows looked at so far
     std::size_t end_ = 0;      // end of the bytes read so far
+    // The current window: where it starts, its CR, LF and NUL positions, and the ends of its
+    // entries not yet passed on that hold only allowed bytes.
+    std::size_t windowStart_ = 0;
+    std::uint64_t windowBreaks_ = 0;
+    std::uint64_t cleanEnds_ = 0;
+    bool afterCr_ = false;  // the last byte scanned is a CR
+    bool clean_ = true;     // the entry running past the window holds only allowed bytes so far
+    bool nulInWindow_ = false;
     bool endOfFile_ = false;
     bool ended_ = false;
 };

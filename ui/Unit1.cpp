@@ -33,7 +33,8 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
 
 void TForm1::Button1Click() {
     Memo1->clear();
-    const auto words = FindWords(RadioGroup1->itemIndex(), ToText(Edit1->text()), TrackBar1->value());
+    const auto words =
+        FindWords(RadioGroup1->itemIndex(), ToText(Edit1->text()), TrackBar1->value());
     std::string lines;
     for (const auto& word : words) {
         lines += word;

@@ -91,7 +91,8 @@ TEST(WordfindOnRealLists, KnownWordsFindKnownWords) {
         EXPECT_TRUE(HasLine(russian.out, word)) << word;
     }
     EXPECT_FALSE(HasLine(russian.out, "ПРОГРАММА"));
-    const auto english = RunProgram(WORDFIND_PATH, {"-l", "en", "PROGRAM"}, BUILD_DIR, scratch.path());
+    const auto english =
+        RunProgram(WORDFIND_PATH, {"-l", "en", "PROGRAM"}, BUILD_DIR, scratch.path());
     ASSERT_EQ(english.status, 0) << english.err;
     for (const char* word : {"ARMOR", "PRAM", "ROMP", "GRAM"}) {
         EXPECT_TRUE(HasLine(english.out, word)) << word;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ef_open_error.h"
+#include "reference.h"
 #include "temp_dir.h"
+#include "window_bits.h"
 
 namespace {
 
@@ -52,7 +54,9 @@ TEST_P(Filters, AtFullCoefficientReturnEveryPassingEntryInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Filters,
     testing::Values(
-        FilterCase{"MadeFromLetters", {"RAM", "ARM", "RAMP", "ROAM", "GRAM", "MAMA"}, "PROGRAM",
+        FilterCase{"MadeFromLetters",
+                   {"RAM", "ARM", "RAMP", "ROAM", "GRAM", "MAMA"},
+                   "PROGRAM",
                    {"RAM", "ARM", "RAMP", "ROAM", "GRAM"}},
         FilterCase{"TypedWordItselfNeverReported", {"ABC", "BCA", "ABC", "ABC"}, "ABC", {"BCA"}},
         FilterCase{"DuplicatesEachReported", {"AB", "AB"}, "ABC", {"AB", "AB"}},
@@ -63,8 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"EmptyEntryPassesForNonEmptyWord", {"", "A", ""}, "AB", {"", "A", ""}},
         FilterCase{"EmptyTypedWordFindsNothing", {"", "A", ""}, "", {}},
         FilterCase{"SpaceIsALetter", {"A ", " A", "A"}, "A", {}},
-        FilterCase{"Windows1251", {"\xcc\xc0\xcc\xc0", "\xd0\xc0\xcc\xc0"},
-                   "\xcf\xd0\xce\xc3\xd0\xc0\xcc\xcc\xc0", {"\xcc\xc0\xcc\xc0", "\xd0\xc0\xcc\xc0"}}),
+        FilterCase{"Windows1251",
+                   {"\xcc\xc0\xcc\xc0", "\xd0\xc0\xcc\xc0"},
+                   "\xcf\xd0\xce\xc3\xd0\xc0\xcc\xcc\xc0",
+                   {"\xcc\xc0\xcc\xc0", "\xd0\xc0\xcc\xc0"}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
 class Draw : public testing::Test {
@@ -112,6 +118,73 @@ TEST(DrawOrder, OneDrawPerPassingEntryOnly) {
         EXPECT_EQ(Search(mixedPath, "AABB", 50, seed), Search(passingPath, "AABB", 50, seed));
     }
 }
+
+// The search skips most entries inside the reader; the result must still be exactly what the
+// plain rules give, whatever the bytes.
+Words ReferenceSearch(const std::string& text, const std::string& typed) {
+    Words accepted;
+    for (const auto& entry : ReferenceSplit(text)) {
+        if (entry.size() <= typed.size() && entry != typed && ReferenceCanMakeWord(typed, entry)) {
+            accepted.push_back(entry);
+        }
+    }
+    return accepted;
+}
+
+std::string RandomBytes(std::mt19937& random, std::size_t length, std::string_view alphabet) {
+    std::string bytes(length, ' ');
+    for (char& c : bytes) c = alphabet[random() % alphabet.size()];
+    return bytes;
+}
+
+std::string RandomTypedWord(std::mt19937& random) {
+    // Mostly a few letters sharing nibbles with others in the list; now and then dozens of any
+    // bytes, which the vector code handles on its slower paths.
+    if (random() % 4 != 0) return RandomBytes(random, random() % 8, "AARQB!\xc0\xd1");
+    std::string typed(20 + random() % 40, ' ');
+    for (char& c : typed) c = static_cast<char>(random() % 256);
+    return typed;
+}
+
+constexpr const char* kLevelNames[] = {"Portable", "Sse2", "Avx2"};
+
+}  // namespace
+
+void PrintTo(VectorLevel level, std::ostream* out) { *out << kLevelNames[static_cast<int>(level)]; }
+
+namespace {
+
+class SearchOnEveryVectorLevel : public testing::TestWithParam<VectorLevel> {
+protected:
+    void SetUp() override { UseVectorLevel(GetParam()); }
+    void TearDown() override { UseVectorLevel(BestVectorLevel()); }
+};
+
+TEST_P(SearchOnEveryVectorLevel, AgreesWithTheRulesOnGeneratedLists) {
+    if (GetParam() > BestVectorLevel()) GTEST_SKIP() << "this processor lacks the instructions";
+    std::mt19937 random(31337);
+    constexpr std::string_view kListBytes("AAARQBC!a\xc0\xd1\x01\r\r\n\n\n\0", 18);
+    TempDir dir;
+    for (int round = 0; round < 400; ++round) {
+        // Mostly small lists; every tenth is longer than the reader's blocks.
+        const std::size_t length = round % 10 == 0 ? 300000 + random() % 300000 : random() % 3000;
+        std::string text = RandomBytes(random, length, kListBytes);
+        if (round % 2 == 0) std::erase(text, '\0');
+        const std::string typed = RandomTypedWord(random);
+        const auto path = dir.write("list", text);
+        ASSERT_EQ(Search(path, typed, 100), ReferenceSearch(text, typed))
+            << "round " << round << " typed '" << typed << "'";
+    }
+}
+
+std::string LevelName(const testing::TestParamInfo<VectorLevel>& info) {
+    return kLevelNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SearchOnEveryVectorLevel,
+                         testing::Values(VectorLevel::kPortable, VectorLevel::kSse2,
+                                         VectorLevel::kAvx2),
+                         LevelName);
 
 TEST(FindWords, ReadsTheLanguagesListFromTheWorkingDirectory) {
     TempDir dir;

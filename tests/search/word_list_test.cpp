@@ -1,12 +1,12 @@
 // Splitting word-list files into entries, and the files that cannot be opened.
 #include "word_list.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <functional>
@@ -51,44 +51,50 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Splitting,
-    testing::Values(
-        SplitCase{"CrLf", "ONE\r\nTWO\r\n", Entries{"ONE", "TWO"}},
-        SplitCase{"NoFinalBreak", "ONE\r\nTWO", Entries{"ONE", "TWO"}},
-        SplitCase{"LfOnly", "ONE\nTWO\n", Entries{"ONE", "TWO"}},
-        SplitCase{"CrOnly", "ONE\rTWO\r", Entries{"ONE", "TWO"}},
-        SplitCase{"LfCrIsTwoBreaks", "ONE\n\rTWO", Entries{"ONE", "", "TWO"}},
-        SplitCase{"CrCrLfIsTwoBreaks", "ONE\r\r\nTWO", Entries{"ONE", "", "TWO"}},
-        SplitCase{"EmptyLines", "\r\n\r\nA\r\n\r\n", Entries{"", "", "A", ""}},
-        SplitCase{"OnlyABreak", "\n", Entries{""}},
-        SplitCase{"EmptyFile", "", Entries{}},
-        SplitCase{"TrailingSpaceKept", "WORD \r\n", Entries{"WORD "}},
-        SplitCase{"DuplicatesKept", "A\nA\n", Entries{"A", "A"}},
-        SplitCase{"ByteOrderMarkKept", "\xef\xbb\xbfONE\n", Entries{"\xef\xbb\xbfONE"}},
-        SplitCase{"NulMidLine", "ONE\r\nTW\0O\r\nTHREE"s, Entries{"ONE", "TW"}},
-        SplitCase{"NulAfterBreak", "ONE\r\n\0TWO\r\n"s, Entries{"ONE"}},
-        SplitCase{"NulBetweenCrAndLf", "ONE\r\0\nTWO"s, Entries{"ONE"}},
-        SplitCase{"NulAtStart", "\0ONE\r\n"s, Entries{}}),
+    testing::Values(SplitCase{"CrLf", "ONE\r\nTWO\r\n", Entries{"ONE", "TWO"}},
+                    SplitCase{"NoFinalBreak", "ONE\r\nTWO", Entries{"ONE", "TWO"}},
+                    SplitCase{"LfOnly", "ONE\nTWO\n", Entries{"ONE", "TWO"}},
+                    SplitCase{"CrOnly", "ONE\rTWO\r", Entries{"ONE", "TWO"}},
+                    SplitCase{"LfCrIsTwoBreaks", "ONE\n\rTWO", Entries{"ONE", "", "TWO"}},
+                    SplitCase{"CrCrLfIsTwoBreaks", "ONE\r\r\nTWO", Entries{"ONE", "", "TWO"}},
+                    SplitCase{"EmptyLines", "\r\n\r\nA\r\n\r\n", Entries{"", "", "A", ""}},
+                    SplitCase{"OnlyABreak", "\n", Entries{""}},
+                    SplitCase{"EmptyFile", "", Entries{}},
+                    SplitCase{"TrailingSpaceKept", "WORD \r\n", Entries{"WORD "}},
+                    SplitCase{"DuplicatesKept", "A\nA\n", Entries{"A", "A"}},
+                    SplitCase{"ByteOrderMarkKept", "\xef\xbb\xbfONE\n", Entries{"\xef\xbb\xbfONE"}},
+                    SplitCase{"NulMidLine", "ONE\r\nTW\0O\r\nTHREE"s, Entries{"ONE", "TW"}},
+                    SplitCase{"NulAfterBreak", "ONE\r\n\0TWO\r\n"s, Entries{"ONE"}},
+                    SplitCase{"NulBetweenCrAndLf", "ONE\r\0\nTWO"s, Entries{"ONE"}},
+                    SplitCase{"NulAtStart", "\0ONE\r\n"s, Entries{}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 // The reader works through the file in blocks; entries that straddle any power-of-two boundary,
-// a CR LF split across one, and lines far longer than a block must come out whole.
-TEST(Splitting, EntriesAcrossBlockBoundaries) {
+// a CR LF split across one or ending right at one, and lines far longer than a block must come
+// out whole.
+std::string TextWithCrLfBefore(std::size_t distance) {
     std::string text;
     std::mt19937 random(42);
     const char* const breaks[] = {"\r\n", "\n", "\r", "\n\r"};
     for (std::size_t boundary = 1 << 12; boundary <= 1 << 22; boundary <<= 1) {
-        while (text.size() < boundary - 1) {
-            const std::size_t room = boundary - 1 - text.size();
-            const std::size_t length = std::min<std::size_t>(room, random() % 40);
+        const std::size_t cr = boundary - distance;
+        while (text.size() < cr) {
+            const std::size_t length = std::min<std::size_t>(cr - text.size(), random() % 40);
             text.append(length, static_cast<char>('A' + random() % 26));
-            if (text.size() < boundary - 1) text += breaks[random() % 4];
+            if (text.size() < cr) text += breaks[random() % 4];
         }
-        text.resize(boundary - 1);
+        text.resize(cr);
         text += "\r\n";
     }
-    text += std::string(3 << 20, 'Q') + "\r\nLAST";
+    return text + std::string(3 << 20, 'Q') + "\r\nLAST";
+}
+
+TEST(Splitting, EntriesAcrossBlockBoundaries) {
     TempDir dir;
-    EXPECT_EQ(EntriesOf(dir.write("list", text)), ReferenceSplit(text));
+    for (const std::size_t distance : {1, 2, 3}) {
+        const std::string text = TextWithCrLfBefore(distance);
+        EXPECT_EQ(EntriesOf(dir.write("list", text)), ReferenceSplit(text)) << distance;
+    }
 }
 
 TEST(WordListFor, RussianForZeroEnglishForEverythingElse) {
@@ -121,29 +127,33 @@ TEST_P(OpenFailures, RaiseCannotOpenWithTheNameAsPassed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailures,
-    testing::Values(
-        OpenFailure{"Missing", [](const TempDir&) {}},
-        OpenFailure{"Directory",
-                    [](const TempDir& d) { std::filesystem::create_directory(d.path() / "Lib.RUS"); }},
-        OpenFailure{"FifoWithNoWriter",
-                    [](const TempDir& d) {
-                        ASSERT_EQ(mkfifo((d.path() / "Lib.RUS").c_str(), 0600), 0);
-                    }},
-        OpenFailure{"SymlinkToDevZero",
-                    [](const TempDir& d) {
-                        std::filesystem::create_symlink("/dev/zero", d.path() / "Lib.RUS");
-                    }},
-        OpenFailure{"Socket",
-                    [](const TempDir& d) {
-                        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
-                        sockaddr_un address{};
-                        address.sun_family = AF_UNIX;
-                        const auto path = (d.path() / "Lib.RUS").string();
-                        ASSERT_LT(path.size(), sizeof address.sun_path);
-                        path.copy(address.sun_path, path.size());
-                        ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-                        close(s);
-                    }}),
+    testing::Values(OpenFailure{"Missing", [](const TempDir&) {}},
+                    OpenFailure{"Directory",
+                                [](const TempDir& d) {
+                                    std::filesystem::create_directory(d.path() / "Lib.RUS");
+                                }},
+                    OpenFailure{"FifoWithNoWriter",
+                                [](const TempDir& d) {
+                                    ASSERT_EQ(mkfifo((d.path() / "Lib.RUS").c_str(), 0600), 0);
+                                }},
+                    OpenFailure{"SymlinkToDevZero",
+                                [](const TempDir& d) {
+                                    std::filesystem::create_symlink("/dev/zero",
+                                                                    d.path() / "Lib.RUS");
+                                }},
+                    OpenFailure{"Socket",
+                                [](const TempDir& d) {
+                                    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+                                    sockaddr_un address{};
+                                    address.sun_family = AF_UNIX;
+                                    const auto path = (d.path() / "Lib.RUS").string();
+                                    ASSERT_LT(path.size(), sizeof address.sun_path);
+                                    path.copy(address.sun_path, path.size());
+                                    ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address),
+                                                   sizeof address),
+                                              0);
+                                    close(s);
+                                }}),
     [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
 TEST(LoadWordList, RefusedWhileAWriterHoldsAnExclusiveLock) {

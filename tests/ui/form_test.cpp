@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 
 #include "Unit1.h"
@@ -106,10 +105,11 @@ private slots:
     }
 
     void controlsKeepTheirPlacesWhenResized() {
-        const QList<QPair<QWidget*, QRect>> designed = {
-            {form->Button1, {8, 48, 185, 25}},     {form->Edit1, {8, 24, 185, 21}},
-            {form->Memo1, {8, 80, 185, 361}},      {form->TrackBar1, {200, 80, 481, 45}},
-            {form->RadioGroup1, {208, 8, 233, 49}}};
+        const QList<QPair<QWidget*, QRect>> designed = {{form->Button1, {8, 48, 185, 25}},
+                                                        {form->Edit1, {8, 24, 185, 21}},
+                                                        {form->Memo1, {8, 80, 185, 361}},
+                                                        {form->TrackBar1, {200, 80, 481, 45}},
+                                                        {form->RadioGroup1, {208, 8, 233, 49}}};
         for (int round = 0; round < 2; ++round) {
             for (const auto& [control, rect] : designed) QCOMPARE(control->geometry(), rect);
             QCOMPARE(form->Label1->pos(), QPoint(8, 8));
@@ -234,11 +234,16 @@ private slots:
     void applicationTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/wordfinder" << "wordfinder";
-        QTest::newRow("capitals after the first") << "/opt/WordFinder" << "Wordfinder";
-        QTest::newRow("from the first dot") << "/a.b/Project1.exe.old" << "Project1";
-        QTest::newRow("dot first") << "/x/.hidden" << "";
-        QTest::newRow("Cyrillic") << "/x/ПОИСК.bin" << "Поиск";
+        QTest::newRow("plain") << "/usr/bin/wordfinder"
+                               << "wordfinder";
+        QTest::newRow("capitals after the first") << "/opt/WordFinder"
+                                                  << "Wordfinder";
+        QTest::newRow("from the first dot") << "/a.b/Project1.exe.old"
+                                            << "Project1";
+        QTest::newRow("dot first") << "/x/.hidden"
+                                   << "";
+        QTest::newRow("Cyrillic") << "/x/ПОИСК.bin"
+                                  << "Поиск";
     }
 
     void applicationTitle() {
@@ -250,11 +255,16 @@ private slots:
     void errorText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        QTest::newRow("letter last") << "Cannot open file Lib.RUS" << "Cannot open file Lib.RUS.";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("full stop last") << "Done." << "Done.";
-        QTest::newRow("comma last, below the full stop") << "a," << "a,";
-        QTest::newRow("slash last, above the full stop") << "a/" << "a/.";
+        QTest::newRow("letter last") << "Cannot open file Lib.RUS"
+                                     << "Cannot open file Lib.RUS.";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("full stop last") << "Done."
+                                        << "Done.";
+        QTest::newRow("comma last, below the full stop") << "a,"
+                                                         << "a,";
+        QTest::newRow("slash last, above the full stop") << "a/"
+                                                         << "a/.";
     }
 
     void errorText() {

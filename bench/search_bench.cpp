@@ -1,0 +1,86 @@
+// The letter test, the list reader and the whole search on generated lists of growing size.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "find_words.h"
+#include "generated_list.h"
+#include "letter_pool.h"
+
+namespace {
+
+// Lists are written once per size into the temporary folder and removed at exit.
+const std::string& ListFile(std::int64_t entries) {
+    struct Files {
+        std::map<std::int64_t, std::string> paths;
+        ~Files() {
+            for (const auto& [n, path] : paths) std::remove(path.c_str());
+        }
+    };
+    static Files files;
+    auto& path = files.paths[entries];
+    if (path.empty()) {
+        path = (std::filesystem::temp_directory_path() /
+                ("wordfinder-bench-" + std::to_string(getpid()) + "-" + std::to_string(entries)))
+                   .string();
+        const std::string text = GeneratedListText(static_cast<std::uint64_t>(entries));
+        std::ofstream(path, std::ios::binary).write(text.data(), std::streamsize(text.size()));
+    }
+    return path;
+}
+
+void BM_LetterTest(benchmark::State& state) {
+    const std::string typed(static_cast<std::size_t>(state.range(0)), 'A');
+    LetterPool pool(typed + "PROGRAMMING");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pool.canMake("PROGRAM"));
+        benchmark::DoNotOptimize(pool.canMake("ZOO"));
+    }
+}
+BENCHMARK(BM_LetterTest)->Arg(0)->Arg(1 << 20);
+
+void BM_ReadList(benchmark::State& state) {
+    const std::string& path = ListFile(state.range(0));
+    for (auto _ : state) {
+        WordList list = LoadWordList(path);
+        std::size_t entries = 0;
+        while (list.next()) ++entries;
+        benchmark::DoNotOptimize(entries);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadList)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(5000000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Search(benchmark::State& state) {
+    const std::string& path = ListFile(state.range(0));
+    const std::string typed = state.range(1) == 0
+                                  ? "PROGRAMMING"
+                                  : std::string(std::size_t(state.range(1)), 'E') + "PROGRAMMING";
+    for (auto _ : state) {
+        WordList list = LoadWordList(path);
+        SearchRandom random(1);
+        std::size_t found = 0;
+        SearchWordList(list, typed, 100, random, [&](std::string_view) { ++found; });
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Search)
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Args({1000000, 0})
+    ->Args({5000000, 0})
+    ->Args({1000000, 1 << 20})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
