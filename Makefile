@@ -2,13 +2,20 @@
 # build, and run. Everything real lives in the CMake files.
 PACKAGES := cmake ninja-build g++ pkgconf clang-format libgtest-dev libbenchmark-dev libcli11-dev \
             qt6-base-dev fonts-dejavu-core wamerican hunspell-ru
+BENCH_PACKAGES := an time gnuplot-nox
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps build test run clean
+.PHONY: deps bench-deps install-missing build test run bench clean
 
 # Installs the Debian packages that `dpkg -s` does not find, updating the package index once.
 deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES)"
+
+bench-deps:
+	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES) $(BENCH_PACKAGES)"
+
+install-missing:
+	@missing=""; for p in $(NEEDED); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update && \
@@ -24,6 +31,12 @@ test: build
 
 run: build
 	cd build && ./wordfinder
+
+bench: bench-deps
+	cmake --preset dev
+	cmake --build --preset dev
+	build/bench/search_bench
+	bench/compare.sh
 
 clean:
 	rm -rf build

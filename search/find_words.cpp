@@ -18,7 +18,7 @@ void SearchWordList(WordList& list, std::string_view typedWord, int coefficient,
     const ByteSet usable = pool.usable();
     while (const auto entry = list.next(usable, typedWord.size())) {
         if (*entry == typedWord) continue;
-        if (!pool.canMake(*entry)) continue;
+        if (entry->size() > pool.plentiful() && !pool.canMake(*entry)) continue;
         const auto draw = static_cast<int>(random() % 100);
         if (draw <= coefficient) accept(*entry);
     }

@@ -1,6 +1,9 @@
 // Counts the pool's letters once; each word borrows from the counts and gives back what it took.
 #include "letter_pool.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 constexpr unsigned char kUsedMarker = '!';
 }
@@ -8,6 +11,11 @@ constexpr unsigned char kUsedMarker = '!';
 LetterPool::LetterPool(std::string_view letters) {
     for (const char c : letters) ++counts_[static_cast<unsigned char>(c)];
     counts_[kUsedMarker] = 0;  // a marker in the pool is never usable
+    std::uint32_t fewest = UINT32_MAX;
+    for (const std::uint32_t count : counts_) {
+        if (count != 0) fewest = std::min(fewest, count);
+    }
+    plentiful_ = fewest == UINT32_MAX ? SIZE_MAX : fewest;
 }
 
 bool LetterPool::canMake(std::string_view word) {

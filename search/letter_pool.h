@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -22,8 +23,13 @@ public:
     // The bytes a word may hold and still be made: the pool's letters and '!'.
     ByteSet usable() const;
 
+    // The fewest times any letter stands in the pool: a word of usable bytes no longer than
+    // this can always be made, whatever its letters. Makes a long typed word cheap.
+    std::size_t plentiful() const { return plentiful_; }
+
 private:
     std::array<std::uint32_t, 256> counts_{};
+    std::size_t plentiful_ = 0;
 };
 
 // The letter test for one pair; a search builds a LetterPool once instead.

@@ -51,8 +51,8 @@ const CodePage& Windows1251() {
 
 }  // namespace
 
+// The table is built on the first character outside ASCII, so plain ASCII never loads iconv.
 std::string ToWindows1251(std::u32string_view text) {
-    const auto& table = Windows1251().fromUnicode;
     std::string bytes;
     bytes.reserve(text.size());
     for (const char32_t c : text) {
@@ -60,9 +60,10 @@ std::string ToWindows1251(std::u32string_view text) {
             bytes.push_back(static_cast<char>(c));
             continue;
         }
+        const auto& table = Windows1251().fromUnicode;
         const auto found =
-            std::lower_bound(table.begin(), table.end(), std::make_pair(c, '\0'),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::lower_bound(table.begin(), table.end(), c,
+                             [](const auto& entry, char32_t key) { return entry.first < key; });
         bytes.push_back(found != table.end() && found->first == c ? static_cast<char>(found->second)
                                                                   : '?');
     }
@@ -70,10 +71,11 @@ std::string ToWindows1251(std::u32string_view text) {
 }
 
 std::u32string FromWindows1251(std::string_view bytes) {
-    const auto& table = Windows1251().toUnicode;
     std::u32string text;
-    text.resize(bytes.size());
-    std::transform(bytes.begin(), bytes.end(), text.begin(),
-                   [&](char b) { return table[static_cast<unsigned char>(b)]; });
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        text.push_back(byte < 128 ? char32_t{byte} : Windows1251().toUnicode[byte]);
+    }
     return text;
 }

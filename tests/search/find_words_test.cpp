@@ -138,12 +138,22 @@ std::string RandomBytes(std::mt19937& random, std::size_t length, std::string_vi
 }
 
 std::string RandomTypedWord(std::mt19937& random) {
-    // Mostly a few letters sharing nibbles with others in the list; now and then dozens of any
-    // bytes, which the vector code handles on its slower paths.
-    if (random() % 4 != 0) return RandomBytes(random, random() % 8, "AARQB!\xc0\xd1");
-    std::string typed(20 + random() % 40, ' ');
-    for (char& c : typed) c = static_cast<char>(random() % 256);
-    return typed;
+    // Mostly a few letters sharing nibbles with others in the list; now and then each letter
+    // many times over, or dozens of any bytes, which take other paths through the search.
+    switch (random() % 6) {
+        case 0: {
+            std::string typed(20 + random() % 40, ' ');
+            for (char& c : typed) c = static_cast<char>(random() % 256);
+            return typed;
+        }
+        case 1: {
+            std::string typed;
+            for (std::size_t times = 1 + random() % 6; times > 0; --times) typed += "AQRB!";
+            return typed + RandomBytes(random, random() % 3, "AQRBC");
+        }
+        default:
+            return RandomBytes(random, random() % 8, "AARQB!\xc0\xd1");
+    }
 }
 
 constexpr const char* kLevelNames[] = {"Portable", "Sse2", "Avx2"};
