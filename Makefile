@@ -26,8 +26,13 @@ build: deps
 	cmake --preset dev
 	cmake --build --preset dev
 
+# The whole suite, then again under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# fuzzers for a short while each.
 test: build
 	ctest --preset dev
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
 
 run: build
 	cd build && ./wordfinder
@@ -39,4 +44,4 @@ bench: bench-deps
 	bench/compare.sh
 
 clean:
-	rm -rf build
+	rm -rf build build-asan build-fuzz

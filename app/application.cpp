@@ -1,12 +1,15 @@
 #include "application.h"
 
 #include "error_box.h"
+#include "event_guard.h"
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    bool handled = true;
     try {
-        return QApplication::notify(receiver, event);
+        handled = QApplication::notify(receiver, event);
     } catch (...) {
-        ShowCurrentException();
-        return true;
+        ParkException(std::current_exception());
     }
+    if (const std::exception_ptr error = TakeParkedException()) ShowException(error);
+    return handled;
 }

@@ -1,5 +1,6 @@
 // The application object: every event is delivered inside a guard, so an error that escapes a
-// handler is shown and the program goes on.
+// handler (thrown, or parked by a guarded slot) is shown once the delivery returns, and the
+// program goes on.
 #pragma once
 
 #include <QApplication>

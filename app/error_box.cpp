@@ -30,9 +30,9 @@ void ShowException(const QString& message) {
     box.exec();
 }
 
-void ShowCurrentException() {
+void ShowException(const std::exception_ptr& error) {
     try {
-        throw;
+        std::rethrow_exception(error);
     } catch (const std::exception& error) {
         ShowException(FromText(error.what()));
     } catch (...) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 // The program file's name without its folder and without everything from its first "." on,
 // every letter after the first in lower case: "/opt/WordFinder.bin" gives "Wordfinder".
@@ -14,5 +15,5 @@ QString ErrorText(const QString& message);
 // An error icon, the text, one OK button, and ApplicationTitle of this executable as title.
 void ShowException(const QString& message);
 
-// Shows the exception being handled: its message if it is a std::exception, else an empty one.
-void ShowCurrentException();
+// Shows an exception: its message if it is a std::exception, else an empty one.
+void ShowException(const std::exception_ptr& error);

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
         Form1 = nullptr;
     } catch (...) {
         Form1 = nullptr;
-        ShowCurrentException();
+        ShowException(std::current_exception());
     }
     return 0;
 }

@@ -9,7 +9,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "event_guard.h"
 #include "find_words.h"
 #include "qt_text.h"
 #include "radio_group.h"
@@ -27,8 +28,8 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
     Label2->adjustSize();
     Button1->setFocus();
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
+    connect(TrackBar1, &QSlider::valueChanged, this, Guarded(this, &TForm1::TrackBar1Change));
 }
 
 void TForm1::Button1Click() {

@@ -27,21 +27,25 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
 };
 
-// Watches for the next modal message box, records it and presses OK.
-void CloseNextMessageBox(SeenBox& seen) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, &seen, tries = 0]() mutable {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr && ++tries < 500) return;
-        if (box != nullptr) {
+// While it lives, watches for a modal message box, records it and presses its OK button.
+class MessageBoxCloser {
+public:
+    MessageBoxCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            timer_.stop();
             seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        }
-        timer->deleteLater();
-    });
-    timer->start();
-}
+        });
+        timer_.start(0);
+    }
+
+    SeenBox seen;
+
+private:
+    QTimer timer_;
+};
 
 }  // namespace
 
@@ -173,9 +177,9 @@ private slots:
         QCOMPARE(form->Button1->text(), QString("2"));
         QVERIFY(QFile::remove("Lib.RUS"));
 
-        SeenBox seen;
-        CloseNextMessageBox(seen);
+        MessageBoxCloser closer;
         search("ПРОГРАММА", 0);
+        const SeenBox& seen = closer.seen;
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, QString("Cannot open file Lib.RUS."));
         QCOMPARE(seen.title, ApplicationTitle(QCoreApplication::applicationFilePath()));
@@ -187,6 +191,27 @@ private slots:
 
         search("PROGRAM", 1);
         QCOMPARE(form->Memo1->toPlainText(), QString("RAM\nARM\n"));
+    }
+
+    // Under the sanitizers this also shows that a thousand searches leak nothing.
+    void thousandSearchesAlternatingGoodAndMissingLists() {
+        QVERIFY(QFile::remove("Lib.ENG"));
+        form->TrackBar1->setValue(100);
+        form->Edit1->setText("ПРОГРАММА");
+        for (int i = 0; i < 500; ++i) {
+            form->RadioGroup1->setItemIndex(0);
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+            QCOMPARE(form->Button1->text(), QString("3"));
+
+            MessageBoxCloser closer;
+            form->RadioGroup1->setItemIndex(1);
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+            QVERIFY(closer.seen.shown);
+            QCOMPARE(closer.seen.text, QString("Cannot open file Lib.ENG."));
+        }
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+        search("ПРОГРАММА");
+        QCOMPARE(form->Memo1->toPlainText(), QString("МАМА\nПАР\n\n"));
     }
 
     void enterAndSpaceOnTheButtonSearch_data() {
