@@ -1,11 +1,13 @@
 # A thin wrapper over CMake for newcomers: `make run` and `make test` install what is missing,
 # build, and run. Everything real lives in the CMake files.
-PACKAGES := cmake ninja-build g++ pkgconf clang-format libgtest-dev libbenchmark-dev libcli11-dev \
-            qt6-base-dev fonts-dejavu-core wamerican hunspell-ru
+PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcli11-dev \
+            qt6-base-dev fonts-dejavu-core wamerican hunspell-ru \
+            desktop-file-utils appstream man-db
 BENCH_PACKAGES := an time gnuplot-nox
+PACKAGE_PACKAGES := dpkg-dev file
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps bench-deps install-missing build test run bench clean
+.PHONY: deps bench-deps package-deps install-missing build test run bench package clean
 
 # Installs the Debian packages that `dpkg -s` does not find, updating the package index once.
 deps:
@@ -13,6 +15,9 @@ deps:
 
 bench-deps:
 	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES) $(BENCH_PACKAGES)"
+
+package-deps:
+	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES) $(PACKAGE_PACKAGES)"
 
 install-missing:
 	@missing=""; for p in $(NEEDED); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -33,6 +38,9 @@ test: build
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
 
 run: build
 	cd build && ./wordfinder
@@ -43,5 +51,11 @@ bench: bench-deps
 	build/bench/search_bench
 	bench/compare.sh
 
+# build-package/wordfinder_*.deb, for `sudo apt install ./build-package/wordfinder_*.deb`.
+package: package-deps
+	cmake --preset package
+	cmake --build --preset package
+	cpack --preset package
+
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-package

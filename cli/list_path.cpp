@@ -16,3 +16,10 @@ std::string ListPathFor(int languageIndex, const std::string& dataDir) {
     // Without an installed list either, the bare name gives the familiar error message.
     return std::filesystem::exists(installed, error) ? installed.string() : name;
 }
+
+std::string InstalledListsDir() {
+    std::error_code error;
+    const auto program = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) return {};
+    return (program.parent_path() / WORDFINDER_LISTS_FROM_BIN).lexically_normal().string();
+}

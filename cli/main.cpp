@@ -28,7 +28,7 @@ void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 int Run(const Options& options) {
     const int languageIndex = options.language == "ru" ? 0 : 1;
     const std::string path = options.listFile.empty()
-                                 ? ListPathFor(languageIndex, WORDFINDER_DATA_DIR)
+                                 ? ListPathFor(languageIndex, InstalledListsDir())
                                  : options.listFile;
     const std::string typedWord = TerminalToWindows1251(options.word);
 

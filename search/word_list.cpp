@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::size_t kBlockSize = 256 * 1024;
 constexpr std::size_t kWindow = kWindowSize;
 
 std::uint64_t LowBits(std::size_t count) {
@@ -33,7 +32,7 @@ std::size_t PastHighest(std::uint64_t bits) {
 
 std::string WordListFor(int languageIndex) { return languageIndex == 0 ? "Lib.RUS" : "Lib.ENG"; }
 
-WordList LoadWordList(const std::string& fileName) {
+WordList LoadWordList(const std::string& fileName, std::size_t blockSize) {
     // O_NONBLOCK keeps open() from waiting on a FIFO with no writer; the type check below then
     // turns everything but a regular file away.
     FileDescriptor file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -46,11 +45,11 @@ WordList LoadWordList(const std::string& fileName) {
     if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) throw EFOpenError(fileName);
     const int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return WordList(std::move(file), fileName);
+    return WordList(std::move(file), fileName, std::max<std::size_t>(blockSize, 1));
 }
 
-WordList::WordList(FileDescriptor file, std::string fileName)
-    : file_(std::move(file)), fileName_(std::move(fileName)) {}
+WordList::WordList(FileDescriptor file, std::string fileName, std::size_t blockSize)
+    : file_(std::move(file)), fileName_(std::move(fileName)), blockSize_(blockSize) {}
 
 std::optional<std::string_view> WordList::next() {
     static const ByteSet all = ByteSet::All();
@@ -134,7 +133,7 @@ bool WordList::refill() {
     const std::size_t kept = end_ - begin_;
     const std::size_t capacity = buffer_.empty() ? 0 : buffer_.size() - kWindow;
     if (capacity == 0) {
-        buffer_.resize(kBlockSize + kWindow);
+        buffer_.resize(blockSize_ + kWindow);
     } else if (kept == capacity) {
         buffer_.resize(capacity * 2 + kWindow);
     }

@@ -34,14 +34,15 @@ public:
     std::optional<std::string_view> next(const ByteSet& allowed, std::size_t maxLength);
 
 private:
-    friend WordList LoadWordList(const std::string& fileName);
-    WordList(FileDescriptor file, std::string fileName);
+    friend WordList LoadWordList(const std::string& fileName, std::size_t blockSize);
+    WordList(FileDescriptor file, std::string fileName, std::size_t blockSize);
 
     void scanWindow(const ByteSet& allowed);
     bool refill();
 
     FileDescriptor file_;  // closing it also drops the lock
     std::string fileName_;
+    std::size_t blockSize_;
     // Bytes read and not yet passed, with room after them for a whole window.
     std::vector<char> buffer_;
     std::size_t begin_ = 0;    // start of the entry that runs into the current window
@@ -62,5 +63,7 @@ private:
 // Opens the file named exactly as given (relative names against the working directory) for
 // reading, holding a shared lock so that a writer that locks the file is kept out. Raises
 // EFOpenError when the file is missing, unreadable, locked by a writer, or not a regular file
-// (a FIFO or a device would hang the search or never end).
-WordList LoadWordList(const std::string& fileName);
+// (a FIFO or a device would hang the search or never end). The file is read blockSize bytes at a
+// time (more for a longer line); tests make it small to cross many block boundaries.
+constexpr std::size_t kDefaultBlockSize = 256 * 1024;
+WordList LoadWordList(const std::string& fileName, std::size_t blockSize = kDefaultBlockSize);

@@ -1,5 +1,6 @@
 // wordfind run as a program on small fixture lists, and once on the real generated lists.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -60,6 +61,28 @@ TEST_F(Wordfind, MissingListIsStatusOneWithTheMessage) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "wordfind: Cannot open file Lib.XYZ\n");
+}
+
+// A list its user may not read, met as a user without privileges meets it: root reads any file,
+// so as root the program runs as nobody.
+TEST_F(Wordfind, UnreadableListIsStatusOneWithTheMessage) {
+    home.write("locked", "WORD\r\n");
+    std::filesystem::permissions(home.path() / "locked", std::filesystem::perms::none);
+    std::filesystem::permissions(home.path(), std::filesystem::perms::owner_all |
+                                                  std::filesystem::perms::group_exec |
+                                                  std::filesystem::perms::others_exec);
+    std::string program = WORDFIND_PATH;
+    std::vector<std::string> args = {"-f", "locked", "WORD"};
+    if (geteuid() == 0) {
+        program = "/usr/bin/setpriv";
+        if (!std::filesystem::exists(program)) GTEST_SKIP() << "running as root without setpriv";
+        args.insert(args.begin(),
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", WORDFIND_PATH});
+    }
+    const auto result = RunProgram(program, args, home.path(), scratch.path());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "wordfind: Cannot open file locked\n");
 }
 
 TEST_F(Wordfind, UsageErrorsAreStatusTwoWithUsage) {

@@ -23,8 +23,8 @@ std::string ListText(const Words& entries) {
 }
 
 Words Search(const std::string& path, const std::string& typed, int coefficient,
-             std::uint32_t seed = 1) {
-    WordList list = LoadWordList(path);
+             std::uint32_t seed = 1, std::size_t blockSize = kDefaultBlockSize) {
+    WordList list = LoadWordList(path, blockSize);
     SearchRandom random(seed);
     Words accepted;
     SearchWordList(list, typed, coefficient, random,
@@ -182,8 +182,10 @@ TEST_P(SearchOnEveryVectorLevel, AgreesWithTheRulesOnGeneratedLists) {
         if (round % 2 == 0) std::erase(text, '\0');
         const std::string typed = RandomTypedWord(random);
         const auto path = dir.write("list", text);
-        ASSERT_EQ(Search(path, typed, 100), ReferenceSearch(text, typed))
-            << "round " << round << " typed '" << typed << "'";
+        // Odd small blocks now and then, so that entries and CR LF pairs straddle them.
+        const std::size_t blockSize = round % 3 == 0 ? 1 + random() % 200 : kDefaultBlockSize;
+        ASSERT_EQ(Search(path, typed, 100, 1, blockSize), ReferenceSearch(text, typed))
+            << "round " << round << " typed '" << typed << "' blocks of " << blockSize;
     }
 }
 
@@ -204,6 +206,31 @@ TEST(FindWords, ReadsTheLanguagesListFromTheWorkingDirectory) {
     EXPECT_EQ(FindWords(0, "\xcc\xc0\xcc\xc0\xcc", 100), Words{"\xcc\xc0\xcc\xc0"});
     EXPECT_EQ(FindWords(1, "TACT", 99), (Words{"CAT", "ACT"}));
     EXPECT_EQ(FindWords(7, "TACT", 100), (Words{"CAT", "ACT"}));
+}
+
+// Nothing is kept between searches: each reads the list as it is now.
+TEST(FindWords, ListReplacedOrDeletedBetweenSearches) {
+    TempDir dir;
+    WorkingDirectory cwd(dir.path());
+    dir.write("Lib.ENG", ListText({"CAT", "ACT"}));
+    EXPECT_EQ(FindWords(1, "TACT", 100), (Words{"CAT", "ACT"}));
+    std::filesystem::remove(dir.path() / "Lib.ENG");
+    dir.write("Lib.ENG", ListText({"TAT"}));
+    EXPECT_EQ(FindWords(1, "TACT", 100), Words{"TAT"});
+    std::filesystem::remove(dir.path() / "Lib.ENG");
+    EXPECT_THROW(FindWords(1, "TACT", 100), EFOpenError);
+}
+
+TEST(FindWords, BinaryGarbageListGivesWhatTheRulesGive) {
+    std::mt19937 random(4242);
+    std::string garbage(1 << 20, ' ');
+    for (char& c : garbage) c = static_cast<char>(random() % 256);
+    std::string typed(12, ' ');
+    for (char& c : typed) c = static_cast<char>(random() % 256);
+    TempDir dir;
+    EXPECT_EQ(Search(dir.write("list", garbage), typed, 100), ReferenceSearch(garbage, typed));
+    std::erase(garbage, '\0');
+    EXPECT_EQ(Search(dir.write("list", garbage), typed, 100), ReferenceSearch(garbage, typed));
 }
 
 TEST(FindWords, MissingListRaisesCannotOpen) {

@@ -20,8 +20,9 @@
 
 namespace {
 
-std::vector<std::string> EntriesOf(const std::string& path) {
-    WordList list = LoadWordList(path);
+std::vector<std::string> EntriesOf(const std::string& path,
+                                   std::size_t blockSize = kDefaultBlockSize) {
+    WordList list = LoadWordList(path, blockSize);
     std::vector<std::string> entries;
     while (const auto entry = list.next()) entries.emplace_back(*entry);
     return entries;
@@ -42,7 +43,11 @@ TEST_P(Splitting, YieldsTheEntriesOfTheWholeText) {
     const auto& c = GetParam();
     TempDir dir;
     const auto path = dir.write("list", c.bytes);
-    EXPECT_EQ(EntriesOf(path), c.expected);
+    // Tiny blocks put a block boundary at every position of these short files.
+    for (const std::size_t blockSize :
+         {kDefaultBlockSize, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+        EXPECT_EQ(EntriesOf(path, blockSize), c.expected) << "blocks of " << blockSize;
+    }
     EXPECT_EQ(ReferenceSplit(c.bytes), c.expected);
 }
 

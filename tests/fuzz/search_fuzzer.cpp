@@ -1,0 +1,41 @@
+// A whole search at coefficient 100 over fuzzed list bytes and a fuzzed typed word, against the
+// plain splitter and the marking algorithm, on every vector level the processor has.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "find_words.h"
+#include "memory_file.h"
+#include "reference.h"
+#include "window_bits.h"
+
+// The input: a settings byte, the typed word up to a 0xff byte, then the list's bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint8_t settings = data[0];
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::size_t typedEnd = std::min(rest.find('\xff'), rest.size());
+    const std::string typed(rest.substr(0, typedEnd));
+    const std::string text(rest.substr(std::min(typedEnd + 1, rest.size())));
+
+    std::vector<std::string> expected;
+    for (const auto& entry : ReferenceSplit(text)) {
+        if (entry.size() <= typed.size() && entry != typed && ReferenceCanMakeWord(typed, entry)) {
+            expected.push_back(entry);
+        }
+    }
+
+    const auto level = static_cast<VectorLevel>(settings % 3);
+    UseVectorLevel(level <= BestVectorLevel() ? level : BestVectorLevel());
+    const MemoryFile file(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    WordList list = LoadWordList(file.path(), 1 + settings / 3);
+    SearchRandom random(settings);
+    std::vector<std::string> found;
+    SearchWordList(list, typed, 100, random,
+                   [&](std::string_view word) { found.emplace_back(word); });
+    if (found != expected) std::abort();
+    return 0;
+}
