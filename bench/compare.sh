@@ -46,11 +46,14 @@ for word in MOTHER PROGRAMMER INTERNATIONALIZATION; do
         "$(ratio "$t_wordfind" "$t_wc") | $(ratio "$t_an" "$t_wordfind") | $peak |"
 done
 
+million=$work/list-1000000
+"$build/bench/make_list" 1000000 >"$million"
 long=$(head -c 300000 /dev/urandom | tr -dc 'A-Z' | head -c 102400)
-t_long=$(median "$wordfind" --count -f "$list" "$long")
-t_short=$(median "$wordfind" --count -f "$list" PROGRAMMER)
+t_long=$(median "$wordfind" --count -f "$million" "$long")
+t_short=$(median "$wordfind" --count -f "$million" PROGRAMMER)
 echo
-echo "A typed word of 100 KiB (random capitals): ${t_long} s, $(ratio "$t_long" "$t_short") x the 10-letter search."
+echo "Over 1,000,000 entries, a typed word of 100 KiB of random capitals (every entry is found:" \
+    "$("$wordfind" --count -f "$million" "$long")) takes ${t_long} s, $(ratio "$t_long" "$t_short") x the 10-letter word's ${t_short} s."
 
 echo
 echo "| entries | MiB | wordfind --count PROGRAMMER | wc -l |"

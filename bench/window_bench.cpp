@@ -18,6 +18,7 @@
 
 #include "Unit1.h"
 #include "find_words.h"
+#include "generated_list.h"
 #include "radio_group.h"
 
 namespace {
@@ -83,5 +84,24 @@ int main(int argc, char* argv[]) {
         "Window: a click listing %s words takes %.4f s, the search alone %.4f s (%.2f x); "
         "appending them line by line instead takes %.4f s.\n",
         qPrintable(form.Button1->text()), click, search, click / search, appending);
+
+    // The longest word the edit box takes, pasted in, against an ordinary word, over a list of
+    // a million entries; the letters are rare ones, so that few words are found either way.
+    const std::string million = GeneratedListText(1000000);
+    std::ofstream("Lib.ENG", std::ios::binary)
+        .write(million.data(), std::streamsize(million.size()));
+    const auto clickWith = [&](const QString& word) {
+        form.Edit1->setText(word);
+        return MedianSeconds([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
+    };
+    const double ordinary = clickWith("QZXJKV");
+    QString longest;
+    while (longest.size() < form.Edit1->maxLength()) longest += "QZXJKV";
+    longest.truncate(form.Edit1->maxLength());
+    const double pasted = clickWith(longest);
+    std::printf(
+        "Window: over 1,000,000 entries a click with a %lld-letter word takes %.4f s, with a "
+        "6-letter word %.4f s (%.2f x).\n",
+        static_cast<long long>(form.Edit1->text().size()), pasted, ordinary, pasted / ordinary);
     return 0;
 }

@@ -163,6 +163,13 @@ private slots:
         QCOMPARE(form->Button1->text(), QString("1"));
     }
 
+    void charactersWindows1251LacksBecomeQuestionMarks() {
+        writeList("Lib.ENG", "?\r\nR?\r\nR\r\n??\r\n");
+        form->TrackBar1->setValue(100);
+        search("RR中", 1);
+        QCOMPARE(form->Memo1->toPlainText(), QString("?\nR?\nR\n"));
+    }
+
     void clickClearsWhatTheUserTypedInTheMemo() {
         form->TrackBar1->setValue(100);
         QTest::keyClicks(form->Memo1, "typed by hand");
