@@ -64,20 +64,24 @@ TEST_F(Wordfind, MissingListIsStatusOneWithTheMessage) {
 }
 
 // A list its user may not read, met as a user without privileges meets it: root reads any file,
-// so as root the program runs as nobody.
+// so as root the program runs as nobody, from a copy that nobody may run wherever the build is.
 TEST_F(Wordfind, UnreadableListIsStatusOneWithTheMessage) {
+    using std::filesystem::perms;
     home.write("locked", "WORD\r\n");
-    std::filesystem::permissions(home.path() / "locked", std::filesystem::perms::none);
-    std::filesystem::permissions(home.path(), std::filesystem::perms::owner_all |
-                                                  std::filesystem::perms::group_exec |
-                                                  std::filesystem::perms::others_exec);
+    std::filesystem::permissions(home.path() / "locked", perms::none);
+    std::filesystem::permissions(home.path(), perms::owner_all | perms::others_exec);
     std::string program = WORDFIND_PATH;
     std::vector<std::string> args = {"-f", "locked", "WORD"};
     if (geteuid() == 0) {
-        program = "/usr/bin/setpriv";
-        if (!std::filesystem::exists(program)) GTEST_SKIP() << "running as root without setpriv";
+        const std::string setpriv = "/usr/bin/setpriv";
+        if (!std::filesystem::exists(setpriv)) GTEST_SKIP() << "running as root without setpriv";
+        const auto copy = home.path() / "wordfind";
+        std::filesystem::copy_file(program, copy);
+        std::filesystem::permissions(copy,
+                                     perms::owner_all | perms::others_read | perms::others_exec);
         args.insert(args.begin(),
-                    {"--reuid=65534", "--regid=65534", "--clear-groups", WORDFIND_PATH});
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", copy.string()});
+        program = setpriv;
     }
     const auto result = RunProgram(program, args, home.path(), scratch.path());
     EXPECT_EQ(result.status, 1);
