@@ -48,7 +48,7 @@ done
 
 million=$work/list-1000000
 "$build/bench/make_list" 1000000 >"$million"
-long=$(head -c 300000 /dev/urandom | tr -dc 'A-Z' | head -c 102400)
+long=$(set +o pipefail; head -c 1500000 /dev/urandom | tr -dc 'A-Z' | head -c 102400)
 t_long=$(median "$wordfind" --count -f "$million" "$long")
 t_short=$(median "$wordfind" --count -f "$million" PROGRAMMER)
 echo
