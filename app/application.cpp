@@ -1,3 +1,4 @@
+// Event delivery inside a guard that shows what a handler let escape.
 #include "application.h"
 
 #include "error_box.h"

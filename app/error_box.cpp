@@ -1,3 +1,4 @@
+// The error message box and the texts it shows.
 #include "error_box.h"
 
 #include <QApplication>

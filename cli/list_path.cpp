@@ -1,3 +1,4 @@
+// Finding the list wordfind searches: the working directory's, else the installed one.
 #include "list_path.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// One window scan in three versions: AVX2 and SSE2 where the processor has them, plain C++
+// everywhere; the best is chosen once, at first use.
 #include "window_bits.h"
 
 #if defined(__x86_64__) || defined(__i386__)

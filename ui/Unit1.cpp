@@ -1,3 +1,4 @@
+// The main window: built from Unit1.ui; the click searches, the slider updates its label.
 #include "Unit1.h"
 
 #include <string>

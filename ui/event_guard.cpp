@@ -1,3 +1,4 @@
+// The one parking place for an exception on its way from a slot to the application.
 #include "event_guard.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// QString to and from Windows-1251 through the search's converter, so the window and wordfind
+// agree on every character.
 #include "qt_text.h"
 
 #include <QList>

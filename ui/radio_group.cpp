@@ -1,3 +1,4 @@
+// RadioGroup: the ItemIndex view of the language buttons, and Tab landing on the chosen one.
 #include "radio_group.h"
 
 #include <QChildEvent>
