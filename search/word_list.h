@@ -31,6 +31,7 @@ public:
 
     // The same, skipping entries that hold a byte outside allowed or are longer than maxLength.
     // Skipped entries cost little more than reading them: a search rejects most entries here.
+    // A window of the file is judged once, so every call on one list passes the same filter.
     std::optional<std::string_view> next(const ByteSet& allowed, std::size_t maxLength);
 
 private:
