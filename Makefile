@@ -1,7 +1,9 @@
 # A thin wrapper over CMake for newcomers: `make run` and `make test` install what is missing,
 # build, and run. Everything real lives in the CMake files.
 PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcli11-dev \
-            qt6-base-dev fonts-dejavu-core wamerican hunspell-ru \
+            qt6-base-dev fonts-dejavu-core \
+            python3 wamerican scowl hunspell-ru lttoolbox apertium-rus-ukr mueller7-dict mythes-ru \
+            tesseract-ocr tesseract-ocr-rus \
             desktop-file-utils appstream man-db
 BENCH_PACKAGES := an time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file

@@ -6,8 +6,8 @@
 
 #include "word_list.h"
 
-std::string ListPathFor(int languageIndex, const std::string& dataDir) {
-    const std::string name = WordListFor(languageIndex);
+std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords) {
+    const std::string name = (allWords ? "all/" : "") + WordListFor(languageIndex);
     std::error_code error;
     if (std::filesystem::symlink_status(name, error).type() !=
         std::filesystem::file_type::not_found) {

@@ -12,13 +12,14 @@
 
 namespace {
 
-constexpr const char* kUsage = "Usage: wordfind [-l ru|en] [-c N] [-f FILE] [--count] WORD";
+constexpr const char* kUsage = "Usage: wordfind [-l ru|en] [-c N] [-a | -f FILE] [--count] WORD";
 constexpr std::size_t kFlushSize = 1 << 20;
 
 struct Options {
     std::string language = "ru";
     int coefficient = 100;
     std::string listFile;
+    bool allWords = false;
     bool countOnly = false;
     std::string word;
 };
@@ -28,7 +29,7 @@ void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 int Run(const Options& options) {
     const int languageIndex = options.language == "ru" ? 0 : 1;
     const std::string path = options.listFile.empty()
-                                 ? ListPathFor(languageIndex, InstalledListsDir())
+                                 ? ListPathFor(languageIndex, InstalledListsDir(), options.allWords)
                                  : options.listFile;
     const std::string typedWord = TerminalToWindows1251(options.word);
 
@@ -64,7 +65,11 @@ int main(int argc, char** argv) {
                    "intelligence coefficient in percent: each word found is kept with "
                    "probability (N+1)/100")
         ->capture_default_str();
-    app.add_option("-f,--list", options.listFile, "search this word-list file instead");
+    auto* allWords = app.add_flag("-a,--all-words", options.allWords,
+                                  "search all/Lib.RUS or all/Lib.ENG: words of every part of "
+                                  "speech, not only the game's");
+    app.add_option("-f,--list", options.listFile, "search this word-list file instead")
+        ->excludes(allWords);
     app.add_flag("--count", options.countOnly, "print only the number of words found");
     app.set_version_flag("--version", std::string("wordfind ") + WORDFINDER_VERSION);
     app.add_option("WORD", options.word, "the word whose letters may be used")->required();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,17 @@ TEST_F(Wordfind, CountAndListFile) {
     EXPECT_EQ(run({"--count", "--lang", "en", "PROGRAM"}).out, "3\n");
     EXPECT_EQ(run({"--count", "-f", "other", "ABC"}).out, "2\n");
     EXPECT_EQ(run({"--list", (home.path() / "other").string(), "BA"}).out, "AB\n");
+}
+
+TEST_F(Wordfind, AllWordsSearchesTheAllFolder) {
+    std::filesystem::create_directory(home.path() / "all");
+    home.write("all/Lib.RUS", "\xcc\xc0\xcc\xc0\r\n\xcf\xc0\xd0\xc0\r\n");  // МАМА, ПАРА
+    home.write("all/Lib.ENG", "ROMP\r\n");
+    EXPECT_EQ(run({"-a", "ПРОГРАММА"}).out, "МАМА\nПАРА\n");
+    EXPECT_EQ(run({"--all-words", "-l", "en", "PROGRAM"}).out, "ROMP\n");
+    const auto both = run({"-a", "-f", "Lib.ENG", "PROGRAM"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_NE(both.err.find("excludes"), std::string::npos) << both.err;
 }
 
 TEST_F(Wordfind, CoefficientBelowZeroFindsNothing) {
@@ -124,6 +136,17 @@ TEST(WordfindOnRealLists, KnownWordsFindKnownWords) {
     for (const char* word : {"ARMOR", "PRAM", "ROMP", "GRAM"}) {
         EXPECT_TRUE(HasLine(english.out, word)) << word;
     }
+}
+
+// The game list holds nouns only; the all-words list beside it has the other parts of speech.
+TEST(WordfindOnRealLists, AllWordsAddsOtherPartsOfSpeech) {
+    TempDir scratch;
+    const auto game = RunProgram(WORDFIND_PATH, {"ПРОГРАММА"}, BUILD_DIR, scratch.path());
+    const auto all = RunProgram(WORDFIND_PATH, {"-a", "ПРОГРАММА"}, BUILD_DIR, scratch.path());
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_FALSE(HasLine(game.out, "ПО"));
+    EXPECT_TRUE(HasLine(all.out, "ПО"));
+    EXPECT_TRUE(HasLine(all.out, "ГРАММ"));
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+"""The recipe that builds the game and all-words lists from Debian's dictionary packages."""

@@ -1,0 +1,208 @@
+"""Decides which hunspell-ru entries go into the Russian game list and the all-words list.
+
+The game list holds common nouns in the nominative singular, and nouns that have only a plural.
+hunspell-ru stores a declinable noun as its nominative singular with flags that decline it, so
+the flags name most nouns. What the flags miss is listed bare: indeclinable nouns (КОФЕ), nouns
+whose vowel drops when declined (СОН, СНА), and with them adverbs, pronouns, verb forms and
+abbreviations. For those, Apertium's analyser, the thesaurus mythes-ru and Mueller's dictionary
+give the evidence. Each decision comes with its reason, which the tests and README quote."""
+import re
+
+# Flags whose rules decline a noun; E and G decline nouns and adjectives alike.
+NOUN_FLAGS = set("HIJKNFO")
+MIXED_FLAGS = set("EG")
+# Endings of adjectives and of comparatives (ТЕМНЕЕ), which E flags too.
+ADJECTIVE_ENDING = re.compile("(ый|ий|ой|ее)$")
+VOWELS = set("аеёиоуыэюя")
+# hunspell-ru lists a plural with its own O flags where the stem changes (ЧЕХЛЫ, ВЁДРА, ДЕРЕВЬЯ).
+PLURAL_ENDING = re.compile("[ыиая]$")
+# Suffixes of minerals, chemicals and medical terms (ОРТИТ, КСИЛОЛ, ГЕКСЕН, ЛИЗИН, ЛИПАЗА).
+TECHNICAL_SUFFIX = re.compile("(ит|ол|ен|ин|ил|аза|оза)$")
+# Endings of verb forms and of oblique cases, which no bare noun has.
+INFLECTION_ENDING = re.compile("(ешь|ёшь|ишь|ете|ёте|ите|ет|ёт|ут|ют|ят|ит|ами|ями|ьми|ах|ях|ся|сь)$")
+
+
+def yo_spellings(word):
+    """The spellings with one Е of the word written Ё."""
+    return [word[:i] + "ё" + word[i + 1:] for i, letter in enumerate(word) if letter == "е"]
+
+
+class Reviewed:
+    """The word lists of ours: excluded (obscene), not_nouns, plural_only, bare_nouns and
+    rare_short (short nouns a player would challenge)."""
+
+    def __init__(self, excluded, not_nouns, plural_only, bare_nouns, rare_short):
+        self.excluded = excluded
+        self.rare_short = rare_short
+        self.not_nouns = not_nouns
+        self.plural_only = plural_only
+        self.bare_nouns = bare_nouns
+
+
+class Evidence:
+    """What the other packages say, gathered once for every entry."""
+
+    def __init__(self, analysis, mueller_nouns, mueller_others, thesaurus_groups, web_words):
+        self.analysis = analysis
+        self.web_words = web_words
+        self.mueller_nouns = mueller_nouns
+        self.mueller_others = mueller_others
+        self.synonyms = {}
+        for group in thesaurus_groups:
+            for word in group:
+                self.synonyms.setdefault(word, set()).update(group - {word})
+
+
+class Russian:
+    def __init__(self, entries, expander, evidence, reviewed):
+        # Lower-case words with a vowel: capitals are proper names, vowelless words abbreviations.
+        self.entries = {w: f for w, f in entries.items()
+                        if re.fullmatch("[а-яё]+", w) and VOWELS & set(w)}
+        self.expander = expander
+        self.evidence = evidence
+        self.not_nouns = reviewed.not_nouns
+        self.excluded = reviewed.excluded
+        self.rare_short = reviewed.rare_short
+        self.plural_only = reviewed.plural_only
+        self.bare_nouns = reviewed.bare_nouns & set(self.entries)
+        # Every form the flags make, mapped to the entries that make it.
+        self.made_by = {}
+        for word, flags in self.entries.items():
+            for form in expander.forms(word, flags):
+                if form != word:
+                    self.made_by.setdefault(form, set()).add(word)
+
+    def candidates_in_order(self):
+        return sorted(set(self.entries) | self.plural_only)
+
+    def is_flagged_noun(self, word, flags):
+        if flags & NOUN_FLAGS:
+            return True
+        mixed = flags & MIXED_FLAGS
+        return bool(mixed and self.expander.endings(word, mixed)
+                    and not ADJECTIVE_ENDING.search(word))
+
+    def is_inflected_form(self, word):
+        """True when the flags of another entry make this word."""
+        return bool(self.made_by.get(word, set()) - {word})
+
+    def has_singular(self, plural):
+        """True when the dictionary holds a singular this plural could be made from, counting the
+        vowels that drop (ЧЕХОЛ/ЧЕХЛЫ, ВОРОБЕЙ/ВОРОБЬИ) and Ё spelled Е (ЗВЕЗДА/ЗВЁЗДЫ)."""
+        base = plural[:-1]
+        candidates = {base, base + "а", base + "я", base + "ь", base + "о", base + "й", base + "е"}
+        if plural.endswith("ья"):
+            candidates |= {plural[:-2], plural[:-2] + "о", plural[:-2] + "ь"}
+        if plural.endswith("ена"):
+            candidates.add(plural[:-3] + "я")
+        if len(base) >= 2:
+            for vowel in "оеё":
+                candidates |= {base[:-1] + vowel + base[-1], base[:-1] + vowel + base[-1] + "ь"}
+        if base.endswith("ь"):
+            candidates |= {base[:-1] + "ей", base[:-1] + "ий"}
+        if len(base) >= 2 and base[-2] == "й":
+            candidates |= {base[:-2] + "е" + base[-1], base[:-2] + "ё" + base[-1]}
+        if base.endswith("ч"):
+            candidates.add(base[:-1] + "ко")
+        spellings = set()
+        for candidate in candidates:
+            spellings |= {candidate, candidate.replace("ё", "е"), candidate.replace("е", "ё")}
+        return any(s != plural and self.is_noun_lemma(s) for s in spellings)
+
+    def is_noun_lemma(self, word):
+        flags = self.entries.get(word)
+        if flags is None:
+            return False
+        if flags:
+            return self.is_flagged_noun(word, flags)
+        return self.evidence.analysis.is_lemma(word, "n") or self.mueller_says_noun(word)
+
+    def in_use(self, word):
+        """True when any source besides hunspell-ru knows the word, in either spelling of Ё."""
+        evidence = self.evidence
+        return any(spelling in evidence.web_words or evidence.analysis.is_lemma(spelling)
+                   or evidence.mueller_nouns[spelling] or evidence.mueller_others[spelling]
+                   or spelling in evidence.synonyms
+                   for spelling in {word, word.replace("ё", "е")} | set(yo_spellings(word)))
+
+    def mueller_says_noun(self, word):
+        """True when Mueller gives the word in noun senses more often than in any other."""
+        return self.evidence.mueller_nouns[word] > self.evidence.mueller_others[word]
+
+    def synonyms_say_noun(self, word):
+        """True when most of the word's synonyms in mythes-ru are nouns the flags name."""
+        known = [s for s in self.evidence.synonyms.get(word, ()) if s in self.entries]
+        nouns = sum(1 for s in known if self.is_flagged_noun(s, self.entries[s]))
+        return bool(known) and 2 * nouns > len(known)
+
+    def classify(self, word):
+        """Returns (in the game list, in the all-words list, reason)."""
+        flags = self.entries.get(word)
+        if word in self.plural_only:
+            return word not in self.excluded, True, "plural-only noun (review list)"
+        if flags is None:
+            return False, False, "not a lower-case hunspell-ru entry with a vowel"
+        if word in self.bare_nouns:
+            game, everything, reason = True, True, "bare noun (review list)"
+        else:
+            game, everything, reason = self._classify(word, flags)
+            if not game and "е" in word:
+                # The dictionary spells Ё words with Е too; the Е spelling goes where the Ё one does.
+                for spelling in yo_spellings(word):
+                    if spelling in self.entries and self.classify(spelling)[0]:
+                        game, everything, reason = True, True, f"Е spelling of {spelling.upper()}"
+                        break
+        if game and word in self.excluded:
+            return False, everything, "obscene or vulgar (exclusion list)"
+        if game and word in self.not_nouns:
+            return False, everything, "not a noun a player accepts (review list)"
+        if game and word in self.rare_short:
+            return False, everything, "short noun a player would challenge (review list)"
+        return game, everything, reason
+
+    def _classify(self, word, flags):
+        analysis = self.evidence.analysis
+        mueller = self.evidence.mueller_nouns
+        if flags and self.is_flagged_noun(word, flags):
+            if not (PLURAL_ENDING.search(word) and "O" in flags):
+                if TECHNICAL_SUFFIX.search(word) and not self.in_use(word):
+                    return False, True, "technical term no other source knows"
+                return True, True, "noun flags"
+            # A plural the dictionary lists to decline a noun, or a noun with only a plural.
+            if analysis.is_lemma(word, "n", "pl"):
+                return True, True, "plural-only noun (Apertium)"
+            if analysis.knows(word):
+                return False, False, "plural of another noun (Apertium)"
+            if mueller[word]:
+                return True, True, "plural-only noun (Mueller)"
+            if any(word.endswith(p) and len(word) > len(p) for p in self.plural_only):
+                return True, True, "compound of a plural-only noun"
+            if self.has_singular(word):
+                return False, False, "plural of a noun in the dictionary"
+            if word in self.evidence.synonyms:
+                return True, True, "plural-only noun (mythes-ru)"
+            return False, False, "plural with no evidence of a noun that has only a plural"
+        if flags:
+            if analysis.is_lemma(word, "n", "nom", "sg") and \
+                    mueller[word] > self.evidence.mueller_others[word]:
+                return True, True, "adjective used as a noun (Apertium, Mueller)"
+            return False, True, "declined as a verb or adjective"
+        # A bare form: the flags say nothing.
+        if analysis.is_lemma(word, "n", "nom"):
+            return True, True, "bare noun (Apertium)"
+        if analysis.is_lemma(word):
+            return False, True, "bare lemma of another part of speech (Apertium)"
+        if analysis.knows(word):
+            return False, False, "inflected form (Apertium)"
+        inflected = INFLECTION_ENDING.search(word) or self.is_inflected_form(word)
+        if self.mueller_says_noun(word) and not INFLECTION_ENDING.search(word):
+            return True, True, "bare noun (Mueller)"
+        if word in self.evidence.synonyms and not inflected:
+            if self.synonyms_say_noun(word):
+                return True, True, "bare noun (its synonyms in mythes-ru are nouns)"
+            return False, True, "bare word whose synonyms are not nouns (mythes-ru)"
+        if inflected:
+            return False, False, "inflected form of another entry"
+        if self.evidence.mueller_nouns[word] or self.evidence.mueller_others[word]:
+            return False, True, "bare word Mueller uses as another part of speech"
+        return False, False, "bare form no source knows: an abbreviation or a stray form"
