@@ -7,7 +7,11 @@
 
 class Application : public QApplication {
 public:
-    using QApplication::QApplication;
+    // Qt is given the program's name alone: the program takes no notice of its arguments, so
+    // Qt's own options (-style, -geometry, -reverse, -platform ...) do nothing either. Without a
+    // display to open, says so in one line on standard error and ends the program with status 1,
+    // where Qt would abort with a core dump.
+    Application(int argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

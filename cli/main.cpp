@@ -1,18 +1,26 @@
 // wordfind: the word search from the command line.
+#include <langinfo.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 
+#include "character_search.h"
 #include "find_words.h"
 #include "list_path.h"
 #include "terminal_text.h"
+#include "windows1251.h"
 
 namespace {
 
-constexpr const char* kUsage = "Usage: wordfind [-l ru|en] [-c N] [-a | -f FILE] [--count] WORD";
+constexpr const char* kUsage =
+    "Usage: wordfind [-l ru|en] [-c N] [-a | -f FILE|-] [-e windows-1251|utf-8] [--count] WORD";
 constexpr std::size_t kFlushSize = 1 << 20;
 
 struct Options {
@@ -20,41 +28,93 @@ struct Options {
     int coefficient = 100;
     std::string listFile;
     bool allWords = false;
+    std::string encoding = "windows-1251";
     bool countOnly = false;
     std::string word;
 };
 
-void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct WriteError : std::runtime_error {
+    explicit WriteError(int error)
+        : std::runtime_error(std::string("write error: ") + std::strerror(error)) {}
+};
+
+void Write(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) throw WriteError(errno);
+}
+
+// Collects the words found and writes them out a large block at a time.
+class Output {
+public:
+    Output(bool countOnly, ListEncoding encoding) : countOnly_(countOnly), encoding_(encoding) {}
+
+    void add(std::string_view word) {
+        ++count_;
+        if (countOnly_) return;
+        if (encoding_ == ListEncoding::kUtf8 && TerminalIsUtf8()) {
+            pending_ += word;  // already the terminal's bytes, invalid ones included
+        } else {
+            pending_ += UnicodeToTerminal(DecodeEntry(word, encoding_));
+        }
+        pending_ += '\n';
+        if (pending_.size() >= kFlushSize) {
+            Write(pending_);
+            pending_.clear();
+        }
+    }
+
+    void finish() {
+        Write(countOnly_ ? std::to_string(count_) + '\n' : pending_);
+        if (std::fflush(stdout) != 0) throw WriteError(errno);
+    }
+
+private:
+    bool countOnly_;
+    ListEncoding encoding_;
+    std::size_t count_ = 0;
+    std::string pending_;
+};
+
+WordList OpenList(const Options& options) {
+    if (options.listFile == "-") return StreamWordList(FileDescriptor(dup(0)), "(standard input)");
+    const int languageIndex = options.language == "ru" ? 0 : 1;
+    return LoadWordList(options.listFile.empty()
+                            ? ListPathFor(languageIndex, InstalledListsDir(), options.allWords)
+                            : options.listFile);
+}
 
 int Run(const Options& options) {
-    const int languageIndex = options.language == "ru" ? 0 : 1;
-    const std::string path = options.listFile.empty()
-                                 ? ListPathFor(languageIndex, InstalledListsDir(), options.allWords)
-                                 : options.listFile;
-    const std::string typedWord = TerminalToWindows1251(options.word);
-
-    WordList list = LoadWordList(path);
+    const auto typed = TerminalToUnicode(options.word);
+    if (!typed) {
+        throw UsageError("WORD is not valid text in the terminal's character set (" +
+                         std::string(nl_langinfo(CODESET)) + ")");
+    }
+    const ListEncoding encoding =
+        options.encoding == "utf-8" ? ListEncoding::kUtf8 : ListEncoding::kWindows1251;
+    WordList list = OpenList(options);
     SearchRandom random(MillisecondsSinceMidnightUtc());
-    std::size_t count = 0;
-    std::string pending;
-    SearchWordList(list, typedWord, options.coefficient, random, [&](std::string_view word) {
-        ++count;
-        if (options.countOnly) return;
-        pending += Windows1251ToTerminal(word);
-        pending += '\n';
-        if (pending.size() >= kFlushSize) {
-            Write(pending);
-            pending.clear();
-        }
-    });
-    Write(options.countOnly ? std::to_string(count) + '\n' : pending);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    Output output(options.countOnly, encoding);
+    const auto accept = [&](std::string_view word) { output.add(word); };
+    const auto bytes = ToWindows1251Exactly(*typed);
+    if (encoding == ListEncoding::kWindows1251 && bytes) {
+        SearchWordList(list, *bytes, options.coefficient, random, accept);
+    } else {
+        // UTF-8 lists, and typed letters Windows-1251 lacks: such a letter is one no entry
+        // holds, not a '?' that would match the list's question marks.
+        SearchWordListByLetter(list, *typed, encoding, options.coefficient, random, accept);
+    }
+    output.finish();
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    PreferUtf8OverAscii();
     CLI::App app{"Lists the words of a word list that can be made from the letters of WORD.",
                  "wordfind"};
     Options options;
@@ -68,8 +128,14 @@ int main(int argc, char** argv) {
     auto* allWords = app.add_flag("-a,--all-words", options.allWords,
                                   "search all/Lib.RUS or all/Lib.ENG: words of every part of "
                                   "speech, not only the game's");
-    app.add_option("-f,--list", options.listFile, "search this word-list file instead")
+    app.add_option("-f,--list", options.listFile,
+                   "search this word-list file instead; - reads the list from standard input")
         ->excludes(allWords);
+    app.add_option("-e,--encoding", options.encoding,
+                   "the list's encoding: windows-1251, or utf-8, where a letter is one "
+                   "character whatever its bytes")
+        ->check(CLI::IsMember({"windows-1251", "utf-8"}))
+        ->capture_default_str();
     app.add_flag("--count", options.countOnly, "print only the number of words found");
     app.set_version_flag("--version", std::string("wordfind ") + WORDFINDER_VERSION);
     app.add_option("WORD", options.word, "the word whose letters may be used")->required();
@@ -83,6 +149,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(options);
+    } catch (const UsageError& e) {
+        std::cerr << "wordfind: " << e.what() << '\n' << kUsage << '\n';
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "wordfind: " << e.what() << '\n';
         return 1;

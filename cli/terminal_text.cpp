@@ -2,14 +2,24 @@
 // setlocale(LC_ALL, ""); wchar_t holds Unicode on the systems we build for.
 #include "terminal_text.h"
 
-#include <climits>
-#include <cwchar>
+#include <langinfo.h>
 
-#include "windows1251.h"
+#include <climits>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
 
 static_assert(sizeof(wchar_t) == 4, "wchar_t must hold a Unicode code point");
 
-std::string TerminalToWindows1251(std::string_view text) {
+void PreferUtf8OverAscii() {
+    if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+bool TerminalIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+std::optional<std::u32string> TerminalToUnicode(std::string_view text) {
     std::u32string decoded;
     decoded.reserve(text.size());
     std::mbstate_t state{};
@@ -17,24 +27,23 @@ std::string TerminalToWindows1251(std::string_view text) {
         wchar_t c = 0;
         const std::size_t used = std::mbrtowc(&c, text.data() + i, text.size() - i, &state);
         if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2)) {
-            decoded.push_back(U'?');
-            state = {};
-            ++i;
-            continue;
+            return std::nullopt;
         }
         decoded.push_back(static_cast<char32_t>(c));
         i += used == 0 ? 1 : used;  // 0: an embedded NUL
     }
-    return ToWindows1251(decoded);
+    return decoded;
 }
 
-std::string Windows1251ToTerminal(std::string_view bytes) {
+std::string UnicodeToTerminal(std::u32string_view text) {
     std::string encoded;
-    encoded.reserve(bytes.size() * 2);
+    encoded.reserve(text.size() * 2);
     std::mbstate_t state{};
     char buffer[MB_LEN_MAX];
-    for (const char32_t c : FromWindows1251(bytes)) {
-        const std::size_t length = std::wcrtomb(buffer, static_cast<wchar_t>(c), &state);
+    for (const char32_t c : text) {
+        const std::size_t length = c > 0x10FFFF
+                                       ? static_cast<std::size_t>(-1)
+                                       : std::wcrtomb(buffer, static_cast<wchar_t>(c), &state);
         if (length == static_cast<std::size_t>(-1)) {
             encoded.push_back('?');
             state = {};

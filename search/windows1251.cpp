@@ -52,7 +52,7 @@ const CodePage& Windows1251() {
 }  // namespace
 
 // The table is built on the first character outside ASCII, so plain ASCII never loads iconv.
-std::string ToWindows1251(std::u32string_view text) {
+std::optional<std::string> ToWindows1251Exactly(std::u32string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (const char32_t c : text) {
@@ -64,9 +64,16 @@ std::string ToWindows1251(std::u32string_view text) {
         const auto found =
             std::lower_bound(table.begin(), table.end(), c,
                              [](const auto& entry, char32_t key) { return entry.first < key; });
-        bytes.push_back(found != table.end() && found->first == c ? static_cast<char>(found->second)
-                                                                  : '?');
+        if (found == table.end() || found->first != c) return std::nullopt;
+        bytes.push_back(static_cast<char>(found->second));
     }
+    return bytes;
+}
+
+std::string ToWindows1251(std::u32string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text) bytes += ToWindows1251Exactly({&c, 1}).value_or("?");
     return bytes;
 }
 

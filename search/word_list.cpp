@@ -45,11 +45,34 @@ WordList LoadWordList(const std::string& fileName, std::size_t blockSize) {
     if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) throw EFOpenError(fileName);
     const int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return WordList(std::move(file), fileName, std::max<std::size_t>(blockSize, 1));
+    return WordList(std::move(file), fileName, std::max<std::size_t>(blockSize, 1),
+                    WordList::Version{info.st_size, info.st_mtim});
 }
 
-WordList::WordList(FileDescriptor file, std::string fileName, std::size_t blockSize)
-    : file_(std::move(file)), fileName_(std::move(fileName)), blockSize_(blockSize) {}
+WordList StreamWordList(FileDescriptor input, const std::string& name, std::size_t blockSize) {
+    return WordList(std::move(input), name, std::max<std::size_t>(blockSize, 1), std::nullopt);
+}
+
+WordList::WordList(FileDescriptor file, std::string fileName, std::size_t blockSize,
+                   std::optional<Version> version)
+    : file_(std::move(file)),
+      fileName_(std::move(fileName)),
+      blockSize_(blockSize),
+      version_(version) {}
+
+// The list is read in pieces, so a writer that takes no lock could change it between them. A
+// write or truncation moves the size or the modification time; then the entries passed on may
+// mix two states of the file, and the search must fail rather than report them. A file
+// replaced by renaming another over it is no concern: the open descriptor still reads the old.
+void WordList::checkUnchanged() const {
+    if (!version_) return;
+    struct stat info {};
+    if (fstat(file_.get(), &info) != 0 || info.st_size != version_->size ||
+        info.st_mtim.tv_sec != version_->modified.tv_sec ||
+        info.st_mtim.tv_nsec != version_->modified.tv_nsec) {
+        throw std::runtime_error("Cannot read file " + fileName_);
+    }
+}
 
 std::optional<std::string_view> WordList::next() {
     static const ByteSet all = ByteSet::All();
@@ -75,7 +98,10 @@ std::optional<std::string_view> WordList::next(const ByteSet& allowed, std::size
         }
         if (windowBreaks_ != 0) begin_ = windowStart_ + PastHighest(windowBreaks_);
         windowBreaks_ = 0;
-        if (nulInWindow_) break;
+        if (nulInWindow_) {
+            checkUnchanged();
+            break;
+        }
         // An entry that can no longer be passed on need not be kept in the buffer.
         if (!clean_ || scanned_ - begin_ > maxLength) {
             clean_ = false;
@@ -86,6 +112,7 @@ std::optional<std::string_view> WordList::next(const ByteSet& allowed, std::size
             continue;
         }
         if (refill()) continue;
+        checkUnchanged();
         // The text ends without a final break: what is left is the last entry, if anything.
         ended_ = true;
         if (clean_ && begin_ < end_)

@@ -1,8 +1,11 @@
 // Word-list files: which file holds which language, and reading one entry by entry.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +29,9 @@ public:
     WordList& operator=(WordList&&) noexcept = default;
 
     // The next entry in file order, or nothing once the text has ended. The view stays valid
-    // until the next call. Raises std::runtime_error("Cannot read file ...") when reading fails.
+    // until the next call. Raises std::runtime_error("Cannot read file ...") when reading fails,
+    // or when the text ends and a regular file is no longer the size or age it had when it was
+    // opened: a writer changed it during the search, so the entries are not those of one file.
     std::optional<std::string_view> next();
 
     // The same, skipping entries that hold a byte outside allowed or are longer than maxLength.
@@ -36,14 +41,24 @@ public:
 
 private:
     friend WordList LoadWordList(const std::string& fileName, std::size_t blockSize);
-    WordList(FileDescriptor file, std::string fileName, std::size_t blockSize);
+    friend WordList StreamWordList(FileDescriptor input, const std::string& name,
+                                   std::size_t blockSize);
+    // The size and modification time a regular file had when opened.
+    struct Version {
+        off_t size;
+        timespec modified;
+    };
+    WordList(FileDescriptor file, std::string fileName, std::size_t blockSize,
+             std::optional<Version> version);
 
     void scanWindow(const ByteSet& allowed);
     bool refill();
+    void checkUnchanged() const;
 
     FileDescriptor file_;  // closing it also drops the lock
     std::string fileName_;
     std::size_t blockSize_;
+    std::optional<Version> version_;
     // Bytes read and not yet passed, with room after them for a whole window.
     std::vector<char> buffer_;
     std::size_t begin_ = 0;    // start of the entry that runs into the current window
@@ -68,3 +83,8 @@ private:
 // time (more for a longer line); tests make it small to cross many block boundaries.
 constexpr std::size_t kDefaultBlockSize = 256 * 1024;
 WordList LoadWordList(const std::string& fileName, std::size_t blockSize = kDefaultBlockSize);
+
+// Reads a list from an open stream, such as standard input: a pipe, a terminal or a redirected
+// file, read once from where it stands. name goes into error messages.
+WordList StreamWordList(FileDescriptor input, const std::string& name,
+                        std::size_t blockSize = kDefaultBlockSize);

@@ -63,11 +63,6 @@ TEST_F(Wordfind, CoefficientBelowZeroFindsNothing) {
     EXPECT_EQ(result.out, "");
 }
 
-TEST_F(Wordfind, CharactersWindows1251LacksBecomeQuestionMarks) {
-    home.write("marks", "?\r\nR?\r\n");
-    EXPECT_EQ(run({"-f", "marks", "R€中"}).out, "?\nR?\n");
-}
-
 TEST_F(Wordfind, MissingListIsStatusOneWithTheMessage) {
     const auto result = run({"-f", "Lib.XYZ", "WORD"});
     EXPECT_EQ(result.status, 1);
@@ -102,14 +97,113 @@ TEST_F(Wordfind, UnreadableListIsStatusOneWithTheMessage) {
 }
 
 TEST_F(Wordfind, UsageErrorsAreStatusTwoWithUsage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"-l", "de", "WORD"}, {"-c", "many", "WORD"}, {"--bogus", "WORD"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                  {"-l", "de", "WORD"},
+                                                                  {"-c", "many", "WORD"},
+                                                                  {"--bogus", "WORD"},
+                                                                  {"-e", "koi8-r", "WORD"},
+                                                                  {"\xff"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
         const auto result = run(args);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("Usage: wordfind"), std::string::npos) << result.err;
     }
 }
+
+// wordfind where Linux users meet it: other locales, pipes, full disks and UTF-8 lists.
+struct ShellCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string environment;  // LC_ALL=...
+    std::string input;        // standard input
+    std::string output;       // standard output, when not captured
+    int status;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const ShellCase& c, std::ostream* out) { *out << c.name; }
+
+class WordfindInTheShell : public testing::TestWithParam<ShellCase> {};
+
+TEST_P(WordfindInTheShell, StatusAndOutput) {
+    const auto& c = GetParam();
+    TempDir home;
+    TempDir scratch;
+    home.write("Lib.RUS",
+               "\xcc\xc0\xcc\xc0\r\n\xcf\xc0\xd0\r\n\xd0\xc0\xcc\xc0\r\n");  // МАМА ПАР РАМА
+    home.write("marks", "?\r\nR?\r\nR\x88\r\n");                             // ? R? R€
+    const auto input = home.write("input", c.input);
+    const auto result = RunProgram(WORDFIND_PATH, c.args, home.path(), scratch.path(),
+                                   {c.environment}, input, c.output);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordfindInTheShell,
+    testing::Values(
+        ShellCase{"CLocaleReadsAndWritesUtf8",
+                  {"ПРОГРАММА"},
+                  "LC_ALL=C",
+                  "",
+                  "",
+                  0,
+                  "МАМА\nПАР\nРАМА\n",
+                  ""},
+        ShellCase{
+            "PosixLocaleToo", {"ПРОГРАММА"}, "LC_ALL=POSIX", "", "", 0, "МАМА\nПАР\nРАМА\n", ""},
+        ShellCase{"WriteErrorSaysWhy",
+                  {"ПРОГРАММА"},
+                  "LC_ALL=C.UTF-8",
+                  "",
+                  "/dev/full",
+                  1,
+                  "",
+                  "wordfind: write error: No space left on device\n"},
+        ShellCase{"ListFromStandardInput",
+                  {"-f", "-", "ПРОГРАММА"},
+                  "LC_ALL=C.UTF-8",
+                  "\xcf\xc0\xd0\rRAM\n\xcc\xc0\xcc\xc0",
+                  "",
+                  0,
+                  "ПАР\nМАМА\n",
+                  ""},
+        ShellCase{"Utf8ListLetterIsACharacter",
+                  {"-e", "utf-8", "-f", "-", "ПРОГРАММА"},
+                  "LC_ALL=C.UTF-8",
+                  "МАМА\nПРОГРАММАА\nПАР\n",
+                  "",
+                  0,
+                  "МАМА\nПАР\n",
+                  ""},
+        ShellCase{"LettersWindows1251LacksAreLetters",
+                  {"-e", "utf-8", "-f", "-", "ẞAB"},
+                  "LC_ALL=C.UTF-8",
+                  "ẞA\nA?\nAẞẞ\n",
+                  "",
+                  0,
+                  "ẞA\n",
+                  ""},
+        ShellCase{"InvalidUtf8ByteMatchesNoLetter",
+                  {"-e", "utf-8", "-f", "-", "AÿB"},
+                  "LC_ALL=C.UTF-8",
+                  "A\xff\nA\xc3\nBA\n",
+                  "",
+                  0,
+                  "BA\n",
+                  ""},
+        ShellCase{"TypedLetterWindows1251LacksIsNoQuestionMark",
+                  {"-f", "marks", "R€中"},
+                  "LC_ALL=C.UTF-8",
+                  "",
+                  "",
+                  0,
+                  "R€\n",
+                  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Wordfind, HelpAndVersion) {
     EXPECT_EQ(run({"--help"}).status, 0);

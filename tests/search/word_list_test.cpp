@@ -9,6 +9,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -178,6 +181,71 @@ TEST(LoadWordList, UnreadableFile) {
     const auto path = dir.write("Lib.ENG", "WORD\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);
     EXPECT_THROW(LoadWordList(path), EFOpenError);
+}
+
+// A writer that takes no lock changes the list while a search reads it, after the first block.
+struct ChangeCase {
+    const char* name;
+    std::function<void(const std::string& path)> change;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class ChangedDuringTheRead : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangedDuringTheRead, RaisesCannotRead) {
+    TempDir dir;
+    const auto path = dir.write("list", "ONE\r\nTWO\r\nTHREE\r\nFOUR\r\n");
+    // An old modification time, so that a write now cannot leave it as it was.
+    std::filesystem::last_write_time(
+        path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    WordList list = LoadWordList(path, 4);
+    EXPECT_EQ(list.next(), "ONE");
+    GetParam().change(path);
+    try {
+        while (list.next()) {
+        }
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), ("Cannot read file " + path).c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, ChangedDuringTheRead,
+    testing::Values(ChangeCase{"Truncated", [](const std::string& p) { truncate(p.c_str(), 8); }},
+                    ChangeCase{"Appended",
+                               [](const std::string& p) {
+                                   std::ofstream(p, std::ios::app) << "FIVE\r\n";
+                               }},
+                    ChangeCase{"RewrittenInPlaceAtTheSameSize",
+                               [](const std::string& p) {
+                                   std::fstream(p, std::ios::in | std::ios::out) << "ABC";
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Renaming a new file over the list leaves the open one whole: the search reads the old state.
+TEST(ChangedDuringTheRead, ReplacedByRenameReadsTheOldFileToTheEnd) {
+    TempDir dir;
+    const auto path = dir.write("list", "ONE\r\nTWO\r\nTHREE\r\n");
+    WordList list = LoadWordList(path, 4);
+    EXPECT_EQ(list.next(), "ONE");
+    std::filesystem::rename(dir.write("new", "NEW\r\n"), path);
+    std::vector<std::string> rest;
+    while (const auto entry = list.next()) rest.emplace_back(*entry);
+    EXPECT_EQ(rest, (std::vector<std::string>{"TWO", "THREE"}));
+}
+
+TEST(StreamWordList, ReadsAPipeWithTheSameLineRules) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string text = "ONE\r\nTWO\rTHREE\nFOUR";
+    ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(ends[1]);
+    WordList list = StreamWordList(FileDescriptor(ends[0]), "(standard input)", 3);
+    std::vector<std::string> entries;
+    while (const auto entry = list.next()) entries.emplace_back(*entry);
+    EXPECT_EQ(entries, (std::vector<std::string>{"ONE", "TWO", "THREE", "FOUR"}));
 }
 
 }  // namespace

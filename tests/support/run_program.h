@@ -26,15 +26,19 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 }
 
 // Runs program with args in workingDir under the given environment; output goes through files
-// in scratchDir so that a large output cannot block the child.
+// in scratchDir so that a large output cannot block the child. Standard input is read from the
+// file input; standard output goes to output instead when one is named (then out is empty).
 inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                                 const std::filesystem::path& workingDir,
                                 const std::filesystem::path& scratchDir,
-                                std::vector<std::string> environment = {"LC_ALL=C.UTF-8"}) {
-    const auto outPath = scratchDir / "stdout.txt";
+                                std::vector<std::string> environment = {"LC_ALL=C.UTF-8"},
+                                const std::filesystem::path& input = "/dev/null",
+                                const std::filesystem::path& output = {}) {
+    const auto outPath = output.empty() ? scratchDir / "stdout.txt" : output;
     const auto errPath = scratchDir / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -60,7 +64,7 @@ inline ProgramResult RunProgram(const std::string& program, const std::vector<st
 
     ProgramResult result;
     result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-    result.out = ReadFile(outPath);
+    if (output.empty()) result.out = ReadFile(outPath);
     result.err = ReadFile(errPath);
     return result;
 }

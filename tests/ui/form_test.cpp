@@ -1,4 +1,5 @@
 // The main window driven as a user drives it: keys, clicks, and a real guarded event delivery.
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -168,6 +169,19 @@ private slots:
         form->TrackBar1->setValue(100);
         search("RR中", 1);
         QCOMPARE(form->Memo1->toPlainText(), QString("?\nR?\nR\n"));
+    }
+
+    // An edit box keeps all it is given; Qt's default would cut a paste at 32,767 characters.
+    void editBoxKeepsALongPaste() {
+        writeList("Lib.RUS", "\xc0\xc1\r\n");  // АБ
+        const QString pasted = QString(40000, u'Б') + u'А';
+        QApplication::clipboard()->setText(pasted);
+        form->Edit1->setFocus();
+        QTest::keySequence(form->Edit1, QKeySequence::Paste);
+        QCOMPARE(form->Edit1->text(), pasted);
+        form->TrackBar1->setValue(100);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->Memo1->toPlainText(), QString("АБ\n"));
     }
 
     void clickClearsWhatTheUserTypedInTheMemo() {
