@@ -3,10 +3,10 @@
 PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcli11-dev \
             qt6-base-dev fonts-dejavu-core \
             python3 wamerican scowl hunspell-ru lttoolbox apertium-rus-ukr mueller7-dict mythes-ru \
-            tesseract-ocr tesseract-ocr-rus \
+            tesseract-ocr tesseract-ocr-rus libqt6svg6 \
             desktop-file-utils appstream man-db
 BENCH_PACKAGES := an time gnuplot-nox
-PACKAGE_PACKAGES := dpkg-dev file
+PACKAGE_PACKAGES := dpkg-dev file lintian
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: deps bench-deps package-deps install-missing build test run bench package clean
@@ -44,7 +44,10 @@ test: build
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
-run: build
+# Only what the window needs: the program and the word lists. Tests wait for `make test`.
+run: deps
+	cmake --preset dev
+	cmake --build --preset dev --target wordfinder wordlists
 	cd build && ./wordfinder
 
 bench: bench-deps
@@ -58,6 +61,7 @@ package: package-deps
 	cmake --preset package
 	cmake --build --preset package
 	cpack --preset package
+	ctest --test-dir build-package --output-on-failure
 
 clean:
 	rm -rf build build-asan build-fuzz build-package

@@ -1,11 +1,20 @@
 // wordfinder: the window.
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "Unit1.h"
 #include "application.h"
 #include "error_box.h"
+#include "list_path.h"
 
 int main(int argc, char* argv[]) {
+    // Typed in a terminal away from any list, the installed window reads the installed ones.
+    if (const std::string folder = StartFolderFor(InstalledListsDir()); !folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::current_path(folder, ignored);
+    }
     std::unique_ptr<Application> application;
     try {
         application = std::make_unique<Application>(argc, argv);

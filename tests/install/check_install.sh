@@ -13,9 +13,18 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/wordfinder bin/wordfind share/wordfinder/Lib.RUS share/wordfinder/Lib.ENG \
     share/wordfinder/all/Lib.RUS share/wordfinder/all/Lib.ENG \
     share/applications/wordfinder.desktop share/applications/wordfinder-all.desktop \
-    share/icons/hicolor/scalable/apps/wordfinder.svg \
-    share/metainfo/org.wordfinder.WordFinder.metainfo.xml share/man/man1/wordfind.1; do
+    share/icons/hicolor/scalable/apps/wordfinder.svg share/icons/hicolor/16x16/apps/wordfinder.svg \
+    share/metainfo/org.wordfinder.WordFinder.metainfo.xml \
+    share/man/man1/wordfind.1.gz share/man/man1/wordfinder.1.gz \
+    share/doc/wordfinder/copyright share/doc/wordfinder/changelog.gz; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+
+# The copyright file names every package the lists are made from.
+for source in hunspell-ru apertium-rus-ukr mueller7-dict mythes-ru tesseract-ocr-rus wamerican \
+    scowl GPL-3+; do
+    grep -q -- "$source" "$prefix/share/doc/wordfinder/copyright" ||
+        fail "the copyright file does not name $source"
 done
 
 # Each launcher starts the window in the folder of its lists.
@@ -27,7 +36,16 @@ for launcher in wordfinder:share/wordfinder wordfinder-all:share/wordfinder/all;
 done
 appstreamcli validate --no-net "$prefix/share/metainfo/org.wordfinder.WordFinder.metainfo.xml" ||
     fail "the AppStream metainfo is not valid"
-man -l "$prefix/share/man/man1/wordfind.1" >/dev/null 2>&1 || fail "the man page does not render"
+for page in wordfind wordfinder; do
+    man -l "$prefix/share/man/man1/$page.1.gz" >/dev/null 2>&1 || fail "man $page does not render"
+done
+# Both launchers carry Russian names.
+for launcher in wordfinder wordfinder-all; do
+    for key in 'Name\[ru\]' 'GenericName\[ru\]' 'Comment\[ru\]'; do
+        grep -q "^$key=" "$prefix/share/applications/$launcher.desktop" ||
+            fail "$launcher.desktop has no $key"
+    done
+done
 
 # From a folder without lists, the installed wordfind finds the installed ones.
 found=$(cd "$elsewhere" && LC_ALL=C.UTF-8 "$prefix/bin/wordfind" -c 100 ПРОГРАММА)
@@ -36,4 +54,23 @@ found=$(cd "$elsewhere" && "$prefix/bin/wordfind" -l en PROGRAM)
 grep -qx 'PRAM' <<<"$found" || fail "the installed wordfind did not find PRAM"
 found=$(cd "$elsewhere" && LC_ALL=C.UTF-8 "$prefix/bin/wordfind" --all-words ПРОГРАММА)
 grep -qx 'ПО' <<<"$found" || fail "the installed wordfind --all-words did not find ПО"
+# Typed in a terminal from a folder without lists, the window starts in the installed lists'
+# folder; from a folder with a list of its own, it stays there.
+cwd_of_window() {
+    (cd "$1" && QT_QPA_PLATFORM=offscreen exec "$prefix/bin/wordfinder") >/dev/null 2>&1 &
+    local pid=$!
+    for _ in $(seq 100); do  # until the program runs, then a moment for its first lines
+        [ "$(readlink "/proc/$pid/exe")" = "$prefix/bin/wordfinder" ] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    readlink "/proc/$pid/cwd"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+[ "$(cwd_of_window "$elsewhere")" = "$prefix/share/wordfinder" ] ||
+    fail "started away from any list, the window is not in the installed lists' folder"
+touch "$elsewhere/Lib.ENG"
+[ "$(cwd_of_window "$elsewhere")" = "$elsewhere" ] ||
+    fail "started beside a list of its own, the window left that folder"
 echo "install into $prefix checked"

@@ -109,6 +109,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Button1);
     }
 
+    // A screen reader reads the button's caption as its name, and these descriptions beside it.
+    void screenReadersMeetDescriptions() {
+        QVERIFY(form->Button1->accessibleName().isEmpty());
+        QVERIFY(!form->Button1->accessibleDescription().isEmpty());
+        QVERIFY(!form->Memo1->accessibleDescription().isEmpty());
+    }
+
+    // The window carries the program's icon, drawn from the built-in SVG where no theme has it,
+    // and names its launcher for docks and compositors.
+    void windowCarriesTheProgramsIcon() {
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("wordfinder"));
+        for (const int size : {16, 48}) {
+            QVERIFY2(!form->windowIcon().pixmap(size).isNull(), qPrintable(QString::number(size)));
+        }
+    }
+
     void controlsKeepTheirPlacesWhenResized() {
         const QList<QPair<QWidget*, QRect>> designed = {{form->Button1, {8, 48, 185, 25}},
                                                         {form->Edit1, {8, 24, 185, 21}},

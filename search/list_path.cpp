@@ -1,4 +1,4 @@
-// Finding the list wordfind searches: the working directory's, else the installed one.
+// Finding the lists: the working directory's, else the installed ones.
 #include "list_path.h"
 
 #include <filesystem>
@@ -23,4 +23,16 @@ std::string InstalledListsDir() {
     const auto program = std::filesystem::canonical("/proc/self/exe", error);
     if (error) return {};
     return (program.parent_path() / WORDFINDER_LISTS_FROM_BIN).lexically_normal().string();
+}
+
+std::string StartFolderFor(const std::string& dataDir) {
+    std::error_code error;
+    const auto exists = [&](const std::filesystem::path& path) {
+        return std::filesystem::symlink_status(path, error).type() !=
+               std::filesystem::file_type::not_found;
+    };
+    if (dataDir.empty() || exists(WordListFor(0)) || exists(WordListFor(1))) return {};
+    const auto folder = std::filesystem::path(dataDir);
+    if (!exists(folder / WordListFor(0)) && !exists(folder / WordListFor(1))) return {};
+    return folder.string();
 }

@@ -1,0 +1,18 @@
+// Where the programs find the word lists: the working directory, else the installed folder.
+#pragma once
+
+#include <string>
+
+// The language's list in the working directory, as the window reads it; when the working
+// directory has none, the installed one in dataDir, if that exists. With allWords, the list of
+// every part of speech in the all/ folder beside them.
+std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords = false);
+
+// The folder of the installed lists, found relative to the running program so that any install
+// prefix works; empty when the program's own path cannot be read.
+std::string InstalledListsDir();
+
+// The folder the window should start in: dataDir when the working directory holds neither list
+// and dataDir holds one, as when the installed window is typed in a terminal at home; empty when
+// the working directory's own lists are to be read.
+std::string StartFolderFor(const std::string& dataDir);
