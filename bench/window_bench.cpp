@@ -54,6 +54,8 @@ double MedianSeconds(Run run) {
 
 }  // namespace
 
+constexpr qsizetype kLongestPaste = 1 << 20;
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QTemporaryDir home;
@@ -95,9 +97,10 @@ int main(int argc, char* argv[]) {
         return MedianSeconds([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
     };
     const double ordinary = clickWith("QZXJKV");
+    // The edit box has no length limit; a 1 MiB word stands for the longest a user pastes.
     QString longest;
-    while (longest.size() < form.Edit1->maxLength()) longest += "QZXJKV";
-    longest.truncate(form.Edit1->maxLength());
+    while (longest.size() < kLongestPaste) longest += "QZXJKV";
+    longest.truncate(kLongestPaste);
     const double pasted = clickWith(longest);
     std::printf(
         "Window: over 1,000,000 entries a click with a %lld-letter word takes %.4f s, with a "

@@ -7,26 +7,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include "ef_open_error.h"
-#include "window_bits.h"
 
 namespace {
 
 constexpr std::size_t kWindow = kWindowSize;
+using window_scan::LowBits;
+using window_scan::PastHighest;
 
-std::uint64_t LowBits(std::size_t count) {
-    return count >= kWindow ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-}
-
-// Position just past the highest set bit.
-std::size_t PastHighest(std::uint64_t bits) {
-    return kWindow - static_cast<std::size_t>(__builtin_clzll(bits));
-}
+// Removes the lowest set bit: the next clean end has been passed on.
+std::uint64_t WithoutLowestBit(std::uint64_t bits) { return bits & (bits - 1); }
 
 }  // namespace
 
@@ -79,94 +75,67 @@ std::optional<std::string_view> WordList::next() {
     return next(all, SIZE_MAX);
 }
 
-// Each window yields the bits of its entries' ends that hold only allowed bytes; only those
+// The scan stops at windows with the ends of entries made only of allowed bytes; only those
 // entries are looked at one by one.
 std::optional<std::string_view> WordList::next(const ByteSet& allowed, std::size_t maxLength) {
     while (!ended_) {
-        while (cleanEnds_ != 0) {
-            const std::size_t bit = static_cast<std::size_t>(__builtin_ctzll(cleanEnds_));
-            cleanEnds_ &= cleanEnds_ - 1;
-            const std::size_t at = windowStart_ + bit;
-            const std::uint64_t breaksBefore = windowBreaks_ & LowBits(bit);
+        while (window_.cleanEnds != 0) {
+            const auto bit = static_cast<std::size_t>(std::countr_zero(window_.cleanEnds));
+            window_.cleanEnds = WithoutLowestBit(window_.cleanEnds);
+            const std::size_t at = window_.windowStart + bit;
+            const std::uint64_t breaksBefore = window_.breaks & LowBits(bit);
             const std::size_t start =
-                breaksBefore ? windowStart_ + PastHighest(breaksBefore) : begin_;
+                breaksBefore ? window_.windowStart + PastHighest(breaksBefore) : scan_.begin;
             const char* data = buffer_.data();
             // A NUL ends the text; the part of its line before it is the last entry.
             if (data[at] == '\0' && start == at) continue;
             if (at - start > maxLength) continue;
             return std::string_view(data + start, at - start);
         }
-        if (windowBreaks_ != 0) begin_ = windowStart_ + PastHighest(windowBreaks_);
-        windowBreaks_ = 0;
-        if (nulInWindow_) {
-            checkUnchanged();
-            break;
+        if (window_.found) {
+            if (window_.breaks != 0)
+                scan_.begin = window_.windowStart + PastHighest(window_.breaks);
+            if (window_.nul) {
+                checkUnchanged();
+                break;
+            }
+            window_ = {};
         }
         // An entry that can no longer be passed on need not be kept in the buffer.
-        if (!clean_ || scanned_ - begin_ > maxLength) {
-            clean_ = false;
-            begin_ = scanned_;
+        if (!scan_.clean || scan_.scanned - scan_.begin > maxLength) {
+            scan_.clean = false;
+            scan_.begin = scan_.scanned;
         }
-        if (scanned_ < end_) {
-            scanWindow(allowed);
+        if (scan_.scanned < end_) {
+            window_ = ScanWindows(buffer_.data(), end_, allowed, maxLength, scan_);
             continue;
         }
         if (refill()) continue;
         checkUnchanged();
         // The text ends without a final break: what is left is the last entry, if anything.
         ended_ = true;
-        if (clean_ && begin_ < end_)
-            return std::string_view(buffer_.data() + begin_, end_ - begin_);
+        if (scan_.clean && scan_.begin < end_) {
+            return std::string_view(buffer_.data() + scan_.begin, end_ - scan_.begin);
+        }
     }
     ended_ = true;
     return std::nullopt;
-}
-
-// Finds the ends of the window's entries that hold only allowed bytes. With M the positions of
-// breaks and foreign bytes, adding 1 just after each break (and at the start when the entry
-// running in is clean) to ~M carries up to the next position in M: where that is a break, the
-// entry between the two is clean. The carry out of the top says whether the entry running on
-// is clean so far.
-void WordList::scanWindow(const ByteSet& allowed) {
-    const char* p = buffer_.data() + scanned_;
-    std::size_t count = std::min(kWindow, end_ - scanned_);
-    const WindowBits bits = FindWindowBits(p, allowed);
-    std::uint64_t window = LowBits(count);
-    if (const std::uint64_t nuls = bits.nuls & window; nuls != 0) {
-        count = static_cast<std::size_t>(__builtin_ctzll(nuls)) + 1;
-        window = LowBits(count);
-        nulInWindow_ = true;
-    }
-    const std::uint64_t breaks = (bits.crs | bits.lfs | bits.nuls) & window;
-    // The LF of a CR LF pair is a break that ends no entry.
-    const std::uint64_t pairedLfs = bits.lfs & ((bits.crs << 1) | std::uint64_t{afterCr_});
-    const std::uint64_t foreign = bits.foreign & window & ~breaks;
-    std::uint64_t reached = 0;
-    const bool carry1 = __builtin_add_overflow(~(breaks | foreign), breaks << 1, &reached);
-    const bool carry2 = __builtin_add_overflow(reached, std::uint64_t{clean_}, &reached);
-
-    windowStart_ = scanned_;
-    windowBreaks_ = breaks;
-    cleanEnds_ = reached & breaks & ~pairedLfs;
-    afterCr_ = (bits.crs >> (count - 1)) & 1;
-    clean_ = carry1 || carry2 || (breaks >> 63) != 0;
-    scanned_ += count;
 }
 
 // Moves the unfinished entry to the front of the buffer (growing it when the entry fills it)
 // and reads more after it. False at the end of the file.
 bool WordList::refill() {
     if (endOfFile_) return false;
-    const std::size_t kept = end_ - begin_;
+    const std::size_t kept = end_ - scan_.begin;
     const std::size_t capacity = buffer_.empty() ? 0 : buffer_.size() - kWindow;
     if (capacity == 0) {
         buffer_.resize(blockSize_ + kWindow);
     } else if (kept == capacity) {
         buffer_.resize(capacity * 2 + kWindow);
     }
-    if (begin_ != 0) std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
-    scanned_ -= begin_;
-    begin_ = 0;
+    if (scan_.begin != 0) std::memmove(buffer_.data(), buffer_.data() + scan_.begin, kept);
+    scan_.scanned -= scan_.begin;
+    scan_.begin = 0;
     end_ = kept;
     for (;;) {
         const ssize_t n = read(file_.get(), buffer_.data() + end_, buffer_.size() - kWindow - end_);

@@ -13,6 +13,7 @@
 
 #include "byte_set.h"
 #include "file_descriptor.h"
+#include "window_scan.h"
 
 // "Lib.RUS" for language 0, "Lib.ENG" for every other value.
 std::string WordListFor(int languageIndex);
@@ -51,7 +52,6 @@ private:
     WordList(FileDescriptor file, std::string fileName, std::size_t blockSize,
              std::optional<Version> version);
 
-    void scanWindow(const ByteSet& allowed);
     bool refill();
     void checkUnchanged() const;
 
@@ -61,17 +61,10 @@ private:
     std::optional<Version> version_;
     // Bytes read and not yet passed, with room after them for a whole window.
     std::vector<char> buffer_;
-    std::size_t begin_ = 0;    // start of the entry that runs into the current window
-    std::size_t scanned_ = 0;  // end of the windows looked at so far
-    std::size_t end_ = 0;      // end of the bytes read so far
-    // The current window: where it starts, its CR, LF and NUL positions, and the ends of its
-    // entries not yet passed on that hold only allowed bytes.
-    std::size_t windowStart_ = 0;
-    std::uint64_t windowBreaks_ = 0;
-    std::uint64_t cleanEnds_ = 0;
-    bool afterCr_ = false;  // the last byte scanned is a CR
-    bool clean_ = true;     // the entry running past the window holds only allowed bytes so far
-    bool nulInWindow_ = false;
+    std::size_t end_ = 0;  // end of the bytes read so far
+    ScanState scan_;       // positions in buffer_
+    // The window the scan stopped at; its clean ends are cleared as they are passed on.
+    ScanStop window_;
     bool endOfFile_ = false;
     bool ended_ = false;
 };

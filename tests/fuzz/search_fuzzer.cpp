@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const auto level = static_cast<VectorLevel>(settings % 3);
+    const auto level = static_cast<VectorLevel>(settings % 4);
     UseVectorLevel(level <= BestVectorLevel() ? level : BestVectorLevel());
     const MemoryFile file(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    WordList list = LoadWordList(file.path(), 1 + settings / 3);
+    WordList list = LoadWordList(file.path(), 1 + settings / 4);
     SearchRandom random(settings);
     std::vector<std::string> found;
     SearchWordList(list, typed, 100, random,

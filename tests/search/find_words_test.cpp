@@ -156,7 +156,7 @@ std::string RandomTypedWord(std::mt19937& random) {
     }
 }
 
-constexpr const char* kLevelNames[] = {"Portable", "Sse2", "Avx2"};
+constexpr const char* kLevelNames[] = {"Portable", "Sse2", "Avx2", "Avx512"};
 
 }  // namespace
 
@@ -195,7 +195,7 @@ std::string LevelName(const testing::TestParamInfo<VectorLevel>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, SearchOnEveryVectorLevel,
                          testing::Values(VectorLevel::kPortable, VectorLevel::kSse2,
-                                         VectorLevel::kAvx2),
+                                         VectorLevel::kAvx2, VectorLevel::kAvx512),
                          LevelName);
 
 TEST(FindWords, ReadsTheLanguagesListFromTheWorkingDirectory) {
