@@ -31,7 +31,9 @@ list=$work/list-5000000
 "$build/bench/make_list" 5000000 >"$list"
 size_mib=$(awk -v b="$(stat -c %s "$list")" 'BEGIN {printf "%.1f", b / 1048576}')
 
-echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(date -u +%Y-%m-%d)"
+vector_flags=$(grep -m1 '^flags' /proc/cpuinfo | tr ' ' '\n' | grep -xE 'sse2|avx2|avx512bw' | xargs)
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)" \
+    "($(grep -m1 'vendor_id' /proc/cpuinfo | cut -d: -f2 | xargs); vector flags: $vector_flags), $(date -u +%Y-%m-%d)"
 echo "List: 5,000,000 entries, $size_mib MiB; medians of $runs runs after a warm-up"
 echo
 echo "| typed word | letters | found | wordfind --count | wc -l | an -w | wordfind / wc -l | an -w / wordfind | wordfind peak MiB |"

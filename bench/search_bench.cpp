@@ -83,4 +83,20 @@ BENCHMARK(BM_Search)
     ->Args({1000000, 1 << 20})
     ->Unit(benchmark::kMillisecond);
 
+// The typed words of compare.sh, over 5 million entries: 6, 10 and 20 letters.
+void BM_SearchWord(benchmark::State& state) {
+    static const char* const kWords[] = {"MOTHER", "PROGRAMMER", "INTERNATIONALIZATION"};
+    const std::string& path = ListFile(5000000);
+    const std::string typed = kWords[state.range(0)];
+    state.SetLabel(typed);
+    for (auto _ : state) {
+        WordList list = LoadWordList(path);
+        SearchRandom random(1);
+        std::size_t found = 0;
+        SearchWordList(list, typed, 100, random, [&](std::string_view) { ++found; });
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_SearchWord)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
