@@ -9,7 +9,7 @@ BENCH_PACKAGES := an time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file lintian
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps bench-deps package-deps install-missing build test run bench package clean
+.PHONY: deps bench-deps package-deps install-missing build test run bench package format clean
 
 # Installs the Debian packages that `dpkg -s` does not find, updating the package index once.
 deps:
@@ -62,6 +62,11 @@ package: package-deps
 	cmake --build --preset package
 	cpack --preset package
 	ctest --test-dir build-package --output-on-failure
+
+# Lays the sources out as .clang-format says; the clang_format test checks it.
+format: deps
+	cmake --preset dev
+	cmake --build --preset dev --target format
 
 clean:
 	rm -rf build build-asan build-fuzz build-package

@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
-#include "Unit1.h"
-#include "application.h"
-#include "error_box.h"
-#include "list_path.h"
+#include "search/list_path.h"
+#include "ui/Unit1.h"
+#include "ui/application.h"
+#include "ui/error_box.h"
 
 int main(int argc, char* argv[]) {
     // Typed in a terminal away from any list, the installed window reads the installed ones.

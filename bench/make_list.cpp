@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "generated_list.h"
+#include "bench/generated_list.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "find_words.h"
-#include "generated_list.h"
-#include "letter_pool.h"
+#include "bench/generated_list.h"
+#include "search/find_words.h"
+#include "search/letter_pool.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
-#include "find_words.h"
-#include "generated_list.h"
-#include "radio_group.h"
+#include "bench/generated_list.h"
+#include "search/find_words.h"
+#include "ui/Unit1.h"
+#include "ui/radio_group.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "character_search.h"
-#include "find_words.h"
-#include "list_path.h"
-#include "terminal_text.h"
-#include "windows1251.h"
+#include "cli/terminal_text.h"
+#include "search/character_search.h"
+#include "search/find_words.h"
+#include "search/list_path.h"
+#include "search/windows1251.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Decodes and encodes with the C library's multibyte functions, which follow the locale set by
 // setlocale(LC_ALL, ""); wchar_t holds Unicode on the systems we build for.
-#include "terminal_text.h"
+#include "cli/terminal_text.h"
 
 #include <langinfo.h>
 

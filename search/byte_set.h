@@ -24,22 +24,25 @@ public:
         in_[b] = 1;
         if (size_ < kListedMembers) memberRows_[size_].fill(b);
         ++size_;
-        auto& row = highNibbleClasses_[b >> 4];
-        if (row == 0) {
-            if (rows_ == 8) {
+        // Each high nibble met gets a class bit of its own; a byte is in the set when its low
+        // nibble's classes hold its high nibble's bit.
+        auto& classBit = highNibbleClasses_[b >> 4];
+        if (classBit == 0) {
+            if (classBits_ == 8) {
                 nibbleClassesExact_ = false;
                 return;
             }
-            row = static_cast<std::uint8_t>(1u << rows_++);
+            classBit = static_cast<std::uint8_t>(1u << classBits_++);
         }
-        lowNibbleClasses_[b & 15] |= row;
+        lowNibbleClasses_[b & 15] |= classBit;
     }
 
     bool contains(unsigned char b) const { return in_[b] != 0; }
     std::size_t size() const { return size_; }
     bool isAll() const { return size_ == 256; }
 
-    // Row i holds the i-th member added, 16 times over, for i below min(size(), kListedMembers).
+    // The i-th member added, 16 times over (a row for a 16-byte compare), for i below
+    // min(size(), kListedMembers).
     const unsigned char* memberRow(std::size_t i) const { return memberRows_[i].data(); }
 
     bool nibbleClassesExact() const { return nibbleClassesExact_; }
@@ -52,6 +55,6 @@ private:
     alignas(16) std::array<std::array<unsigned char, 16>, kListedMembers> memberRows_{};
     alignas(16) NibbleTable lowNibbleClasses_{};
     alignas(16) NibbleTable highNibbleClasses_{};
-    unsigned rows_ = 0;
+    unsigned classBits_ = 0;  // class bits given out, one per high nibble met
     bool nibbleClassesExact_ = true;
 };

@@ -1,9 +1,9 @@
 // Letter counting over characters, with the byte filter of the reader in front of it.
-#include "character_search.h"
+#include "search/character_search.h"
 
 #include <map>
 
-#include "windows1251.h"
+#include "search/windows1251.h"
 
 namespace {
 

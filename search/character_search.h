@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "find_words.h"
-#include "word_list.h"
+#include "search/find_words.h"
+#include "search/word_list.h"
 
 enum class ListEncoding { kWindows1251, kUtf8 };
 

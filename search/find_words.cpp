@@ -1,9 +1,9 @@
 // The search run over a word list, and the window's entry to it.
-#include "find_words.h"
+#include "search/find_words.h"
 
 #include <chrono>
 
-#include "letter_pool.h"
+#include "search/letter_pool.h"
 
 std::uint32_t MillisecondsSinceMidnightUtc() {
     using namespace std::chrono;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "word_list.h"
+#include "search/word_list.h"
 
 using SearchRandom = std::mt19937;
 

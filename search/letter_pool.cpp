@@ -1,5 +1,5 @@
 // Counts the pool's letters once; each word borrows from the counts and gives back what it took.
-#include "letter_pool.h"
+#include "search/letter_pool.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "byte_set.h"
+#include "search/byte_set.h"
 
 // The typed word as a pool of letters, built once per search and asked about many words.
 //

@@ -1,10 +1,10 @@
 // Finding the lists: the working directory's, else the installed ones.
-#include "list_path.h"
+#include "search/list_path.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "word_list.h"
+#include "search/word_list.h"
 
 std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords) {
     const std::string name = (allWords ? "all/" : "") + WordListFor(languageIndex);

@@ -1,9 +1,9 @@
 // The window scan in four versions: AVX-512, AVX2 and SSE2 where the processor has them, plain
 // C++ everywhere. Each compiles the whole loop of window_scan.h for its instructions; the best
 // is chosen once, at first use.
-#include "window_bits.h"
+#include "search/window_bits.h"
 
-#include "window_scan.h"
+#include "search/window_scan.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "byte_set.h"
+#include "search/byte_set.h"
 
 constexpr std::size_t kWindowSize = 64;
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "window_bits.h"
+#include "search/window_bits.h"
 
 // The reader's state between windows.
 struct ScanState {

@@ -1,5 +1,5 @@
 // The byte-to-character table is asked of iconv once, so no code page is typed in by hand.
-#include "windows1251.h"
+#include "search/windows1251.h"
 
 #include <iconv.h>
 

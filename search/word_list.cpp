@@ -1,5 +1,5 @@
 // Opens word-list files safely and splits their text into entries block by block.
-#include "word_list.h"
+#include "search/word_list.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,11 +13,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ef_open_error.h"
+#include "search/ef_open_error.h"
 
 namespace {
 
-constexpr std::size_t kWindow = kWindowSize;
 using window_scan::LowBits;
 using window_scan::PastHighest;
 
@@ -127,18 +126,19 @@ std::optional<std::string_view> WordList::next(const ByteSet& allowed, std::size
 bool WordList::refill() {
     if (endOfFile_) return false;
     const std::size_t kept = end_ - scan_.begin;
-    const std::size_t capacity = buffer_.empty() ? 0 : buffer_.size() - kWindow;
+    const std::size_t capacity = buffer_.empty() ? 0 : buffer_.size() - kWindowSize;
     if (capacity == 0) {
-        buffer_.resize(blockSize_ + kWindow);
+        buffer_.resize(blockSize_ + kWindowSize);
     } else if (kept == capacity) {
-        buffer_.resize(capacity * 2 + kWindow);
+        buffer_.resize(capacity * 2 + kWindowSize);
     }
     if (scan_.begin != 0) std::memmove(buffer_.data(), buffer_.data() + scan_.begin, kept);
     scan_.scanned -= scan_.begin;
     scan_.begin = 0;
     end_ = kept;
     for (;;) {
-        const ssize_t n = read(file_.get(), buffer_.data() + end_, buffer_.size() - kWindow - end_);
+        const ssize_t n =
+            read(file_.get(), buffer_.data() + end_, buffer_.size() - kWindowSize - end_);
         if (n > 0) {
             end_ += static_cast<std::size_t>(n);
             return true;

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "byte_set.h"
-#include "file_descriptor.h"
-#include "window_scan.h"
+#include "search/byte_set.h"
+#include "search/file_descriptor.h"
+#include "search/window_scan.h"
 
 // "Lib.RUS" for language 0, "Lib.ENG" for every other value.
 std::string WordListFor(int languageIndex);

@@ -1,26 +1,17 @@
 // The main window: built from Unit1.ui; the click searches, the slider updates its label.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <string>
 
-#include "event_guard.h"
-#include "find_words.h"
-#include "qt_text.h"
-#include "radio_group.h"
-#include "ui_Unit1.h"
+#include "search/find_words.h"
+#include "ui/event_guard.h"
+#include "ui/qt_text.h"
+#include "ui/radio_group.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* owner) : QWidget(owner) {
-    Ui::TForm1 form;
-    form.setupUi(this);
-    Button1 = form.Button1;
-    Edit1 = form.Edit1;
-    Label1 = form.Label1;
-    Memo1 = form.Memo1;
-    TrackBar1 = form.TrackBar1;
-    Label2 = form.Label2;
-    RadioGroup1 = form.RadioGroup1;
+    setupUi(this);
 
     // The form file's position of a top-level window is not applied by setupUi.
     move(property("designedPosition").toPoint());
@@ -35,15 +26,15 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner) {
 
 void TForm1::Button1Click() {
     Memo1->clear();
-    const auto words =
-        FindWords(RadioGroup1->itemIndex(), ToText(Edit1->text()), TrackBar1->value());
+    const auto words = FindWords(RadioGroup1->itemIndex(), QStringToWindows1251(Edit1->text()),
+                                 TrackBar1->value());
     std::string lines;
     for (const auto& word : words) {
         lines += word;
         lines += '\n';
     }
     // One setPlainText: appending line by line is far slower for large results.
-    Memo1->setPlainText(FromText(lines));
+    Memo1->setPlainText(Windows1251ToQString(lines));
     Button1->setText(QString::number(words.size()));
 }
 

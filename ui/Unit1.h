@@ -3,25 +3,15 @@
 
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QSlider;
-class RadioGroup;
+#include "ui_Unit1.h"
 
-class TForm1 : public QWidget {
+// The form's controls (Button1, Edit1, Label1, Memo1, TrackBar1, Label2, RadioGroup1) are the
+// generated Ui::TForm1's public fields, inherited: the window's controls are public by the
+// program's design, and the form file is the one place that declares them.
+class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
-
-    QPushButton* Button1;
-    QLineEdit* Edit1;
-    QLabel* Label1;
-    QPlainTextEdit* Memo1;
-    QSlider* TrackBar1;
-    QLabel* Label2;
-    RadioGroup* RadioGroup1;
 
 public slots:
     // Searches with what the window shows now; the words go to the memo, their count to the

@@ -1,5 +1,5 @@
 // The one parking place for an exception on its way from a slot to the application.
-#include "event_guard.h"
+#include "ui/event_guard.h"
 
 namespace {
 // Events are delivered on one thread only.

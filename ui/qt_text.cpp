@@ -1,17 +1,17 @@
 // QString to and from Windows-1251 through the search's converter, so the window and wordfind
 // agree on every character.
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 #include <QList>
 
-#include "windows1251.h"
+#include "search/windows1251.h"
 
-std::string ToText(const QString& text) {
+std::string QStringToWindows1251(const QString& text) {
     const auto codePoints = text.toUcs4();
     return ToWindows1251(std::u32string(codePoints.begin(), codePoints.end()));
 }
 
-QString FromText(std::string_view text) {
+QString Windows1251ToQString(std::string_view text) {
     const std::u32string codePoints = FromWindows1251(text);
     return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
 }

@@ -6,5 +6,5 @@
 #include <string_view>
 
 // A character Windows-1251 cannot hold becomes '?'.
-std::string ToText(const QString& text);
-QString FromText(std::string_view text);
+std::string QStringToWindows1251(const QString& text);
+QString Windows1251ToQString(std::string_view text);

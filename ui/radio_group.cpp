@@ -1,5 +1,5 @@
 // RadioGroup: the ItemIndex view of the language buttons, and Tab landing on the chosen one.
-#include "radio_group.h"
+#include "ui/radio_group.h"
 
 #include <QChildEvent>
 #include <QFocusEvent>

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "letter_pool.h"
-#include "reference.h"
+#include "search/letter_pool.h"
+#include "tests/support/reference.h"
 
 // The input is the pool, then the words, each part ending at a 0xff byte.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

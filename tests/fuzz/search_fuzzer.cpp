@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "find_words.h"
-#include "memory_file.h"
-#include "reference.h"
-#include "window_bits.h"
+#include "search/find_words.h"
+#include "search/window_bits.h"
+#include "tests/fuzz/memory_file.h"
+#include "tests/support/reference.h"
 
 // The input: a settings byte, the typed word up to a 0xff byte, then the list's bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,12 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string typed(rest.substr(0, typedEnd));
     const std::string text(rest.substr(std::min(typedEnd + 1, rest.size())));
 
-    std::vector<std::string> expected;
-    for (const auto& entry : ReferenceSplit(text)) {
-        if (entry.size() <= typed.size() && entry != typed && ReferenceCanMakeWord(typed, entry)) {
-            expected.push_back(entry);
-        }
-    }
+    const std::vector<std::string> expected = ReferenceSearch(text, typed);
 
     const auto level = static_cast<VectorLevel>(settings % 4);
     UseVectorLevel(level <= BestVectorLevel() ? level : BestVectorLevel());

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "memory_file.h"
-#include "reference.h"
-#include "word_list.h"
+#include "search/word_list.h"
+#include "tests/fuzz/memory_file.h"
+#include "tests/support/reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -1,5 +1,5 @@
 // The search run: its filters, its draw, and the window's entry that reads the working directory.
-#include "find_words.h"
+#include "search/find_words.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ef_open_error.h"
-#include "reference.h"
-#include "temp_dir.h"
-#include "window_bits.h"
+#include "search/ef_open_error.h"
+#include "search/window_bits.h"
+#include "tests/support/reference.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -121,16 +121,6 @@ TEST(DrawOrder, OneDrawPerPassingEntryOnly) {
 
 // The search skips most entries inside the reader; the result must still be exactly what the
 // plain rules give, whatever the bytes.
-Words ReferenceSearch(const std::string& text, const std::string& typed) {
-    Words accepted;
-    for (const auto& entry : ReferenceSplit(text)) {
-        if (entry.size() <= typed.size() && entry != typed && ReferenceCanMakeWord(typed, entry)) {
-            accepted.push_back(entry);
-        }
-    }
-    return accepted;
-}
-
 std::string RandomBytes(std::mt19937& random, std::size_t length, std::string_view alphabet) {
     std::string bytes(length, ' ');
     for (char& c : bytes) c = alphabet[random() % alphabet.size()];

@@ -1,12 +1,12 @@
 // The letter test against a table of cases and against the marking algorithm on generated text.
-#include "letter_pool.h"
+#include "search/letter_pool.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "reference.h"
+#include "tests/support/reference.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The one converter between Unicode and the lists' Windows-1251 bytes.
-#include "windows1251.h"
+#include "search/windows1251.h"
 
 #include <gtest/gtest.h>
 

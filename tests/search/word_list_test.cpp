@@ -1,5 +1,5 @@
 // Splitting word-list files into entries, and the files that cannot be opened.
-#include "word_list.h"
+#include "search/word_list.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "ef_open_error.h"
-#include "reference.h"
-#include "temp_dir.h"
+#include "search/ef_open_error.h"
+#include "tests/support/reference.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

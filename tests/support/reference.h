@@ -1,5 +1,6 @@
-// Plain, slow reference versions of the letter test and the list splitting, written straight
-// from their rules, for the tests and the fuzzers to compare the real ones with.
+// Plain, slow reference versions of the letter test, the list splitting and the search at
+// coefficient 100, written straight from their rules, for the tests and the fuzzers to compare
+// the real ones with.
 #pragma once
 
 #include <string>
@@ -33,4 +34,15 @@ inline std::vector<std::string> ReferenceSplit(std::string text) {
     }
     if (start < text.size()) entries.push_back(text.substr(start));
     return entries;
+}
+
+// Every entry no longer than the typed word, other than it, that its letters make, in order.
+inline std::vector<std::string> ReferenceSearch(const std::string& text, const std::string& typed) {
+    std::vector<std::string> accepted;
+    for (const auto& entry : ReferenceSplit(text)) {
+        if (entry.size() <= typed.size() && entry != typed && ReferenceCanMakeWord(typed, entry)) {
+            accepted.push_back(entry);
+        }
+    }
+    return accepted;
 }

@@ -12,10 +12,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "Unit1.h"
-#include "application.h"
-#include "error_box.h"
-#include "radio_group.h"
+#include "ui/Unit1.h"
+#include "ui/application.h"
+#include "ui/error_box.h"
+#include "ui/radio_group.h"
 
 namespace {
 
@@ -291,48 +291,6 @@ private slots:
         QCOMPARE(form->Label2->text(), QString("Коэф.  интеллекта = %1%").arg(position));
         QVERIFY(form->Label2->width() >= form->Label2->sizeHint().width());
         QCOMPARE(form->Button1->text(), QString());  // no search started
-    }
-
-    void applicationTitle_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/wordfinder"
-                               << "wordfinder";
-        QTest::newRow("capitals after the first") << "/opt/WordFinder"
-                                                  << "Wordfinder";
-        QTest::newRow("from the first dot") << "/a.b/Project1.exe.old"
-                                            << "Project1";
-        QTest::newRow("dot first") << "/x/.hidden"
-                                   << "";
-        QTest::newRow("Cyrillic") << "/x/ПОИСК.bin"
-                                  << "Поиск";
-    }
-
-    void applicationTitle() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(ApplicationTitle(path), title);
-    }
-
-    void errorText_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("letter last") << "Cannot open file Lib.RUS"
-                                     << "Cannot open file Lib.RUS.";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("full stop last") << "Done."
-                                        << "Done.";
-        QTest::newRow("comma last, below the full stop") << "a,"
-                                                         << "a,";
-        QTest::newRow("slash last, above the full stop") << "a/"
-                                                         << "a/.";
-    }
-
-    void errorText() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(ErrorText(message), text);
     }
 };
 

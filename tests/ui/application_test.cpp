@@ -1,12 +1,12 @@
 // The application object as the entry routine makes it: Qt's own command-line options do
 // nothing, and without a display the program ends with one clear line.
-#include "application.h"
+#include "ui/application.h"
 
 #include <QProcess>
 #include <QTest>
 #include <vector>
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 class ApplicationTest : public QObject {
     Q_OBJECT

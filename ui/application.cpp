@@ -1,6 +1,6 @@
 // Event delivery inside a guard that shows what a handler let escape, and a start-up that
 // ignores the command line and survives a missing display.
-#include "application.h"
+#include "ui/application.h"
 
 #include <QIcon>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "error_box.h"
-#include "event_guard.h"
+#include "ui/error_box.h"
+#include "ui/event_guard.h"
 
 namespace {
 

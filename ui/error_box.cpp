@@ -1,5 +1,5 @@
 // The error message box and the texts it shows.
-#include "error_box.h"
+#include "ui/error_box.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 QString ApplicationTitle(const QString& executablePath) {
     const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
@@ -35,7 +35,7 @@ void ShowException(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& error) {
-        ShowException(FromText(error.what()));
+        ShowException(Windows1251ToQString(error.what()));
     } catch (...) {
         ShowException(QString());
     }
