@@ -72,12 +72,16 @@ WindowBits Sse2Window(const char* p, const ByteSet& allowed) {
     return Sse2Handles(allowed) ? Sse2Bits(p, allowed) : PortableBits(p, allowed);
 }
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
+// Functions for one instruction set carry it as an attribute (GCC and clang both read it); the
+// loop of window_scan.h, inlined into them, is compiled for it too.
+#define WORDFINDER_AVX2 __attribute__((target("avx2")))
+#define WORDFINDER_AVX512 __attribute__((target("avx512f,avx512bw")))
 
-std::uint64_t Mask32(__m256i hits) { return std::uint32_t(_mm256_movemask_epi8(hits)); }
+WORDFINDER_AVX2 std::uint64_t Mask32(__m256i hits) {
+    return std::uint32_t(_mm256_movemask_epi8(hits));
+}
 
-__m256i LoadNibbleTable256(const ByteSet::NibbleTable& table) {
+WORDFINDER_AVX2 __m256i LoadNibbleTable256(const ByteSet::NibbleTable& table) {
     return _mm256_broadcastsi128_si256(
         _mm_load_si128(reinterpret_cast<const __m128i*>(table.data())));
 }
@@ -85,11 +89,11 @@ __m256i LoadNibbleTable256(const ByteSet::NibbleTable& table) {
 // AVX2 looks every byte up in the set's nibble classes: a constant cost whatever the set.
 class Avx2Bits {
 public:
-    explicit Avx2Bits(const ByteSet& allowed)
+    WORDFINDER_AVX2 explicit Avx2Bits(const ByteSet& allowed)
         : low_(LoadNibbleTable256(allowed.lowNibbleClasses())),
           high_(LoadNibbleTable256(allowed.highNibbleClasses())) {}
 
-    WindowBits operator()(const char* p) const {
+    WORDFINDER_AVX2 WindowBits operator()(const char* p) const {
         const __m256i nibble = _mm256_set1_epi8(0x0f);
         const __m256i zero = _mm256_setzero_si256();
         WindowBits bits;
@@ -118,8 +122,8 @@ private:
     __m256i high_;
 };
 
-ScanStop Avx2Scan(const char* buffer, std::size_t end, const ByteSet& allowed,
-                  std::size_t maxLength, ScanState& state) {
+WORDFINDER_AVX2 ScanStop Avx2Scan(const char* buffer, std::size_t end, const ByteSet& allowed,
+                                  std::size_t maxLength, ScanState& state) {
     if (!Avx2Bits::handles(allowed)) return Sse2Scan(buffer, end, allowed, maxLength, state);
     const ScanStop stop = ScanWindowsWith(buffer, end, maxLength, state, Avx2Bits(allowed));
     // Leave no upper register halves dirty for the SSE code that follows.
@@ -127,36 +131,35 @@ ScanStop Avx2Scan(const char* buffer, std::size_t end, const ByteSet& allowed,
     return stop;
 }
 
-WindowBits Avx2Window(const char* p, const ByteSet& allowed) {
+WORDFINDER_AVX2 WindowBits Avx2Window(const char* p, const ByteSet& allowed) {
     if (!Avx2Bits::handles(allowed)) return Sse2Window(p, allowed);
     const WindowBits bits = Avx2Bits(allowed)(p);
     _mm256_zeroupper();
     return bits;
 }
 
-#pragma GCC pop_options
-
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw")
-
 // GCC 12 warns that its own _mm512_broadcast_i32x4 reads an uninitialised value.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-__m512i LoadNibbleTable512(const ByteSet::NibbleTable& table) {
+#endif
+WORDFINDER_AVX512 __m512i LoadNibbleTable512(const ByteSet::NibbleTable& table) {
     return _mm512_broadcast_i32x4(_mm_load_si128(reinterpret_cast<const __m128i*>(table.data())));
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 // AVX-512 compares a whole window at once straight into mask registers, and does the AVX2
 // path's nibble lookups on all 64 bytes. The whole set needs only the breaks.
 class Avx512Bits {
 public:
-    explicit Avx512Bits(const ByteSet& allowed)
+    WORDFINDER_AVX512 explicit Avx512Bits(const ByteSet& allowed)
         : all_(allowed.isAll()),
           low_(LoadNibbleTable512(allowed.lowNibbleClasses())),
           high_(LoadNibbleTable512(allowed.highNibbleClasses())) {}
 
-    WindowBits operator()(const char* p) const {
+    WORDFINDER_AVX512 WindowBits operator()(const char* p) const {
         const __m512i v = _mm512_loadu_si512(p);
         WindowBits bits;
         bits.crs = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\r'));
@@ -182,22 +185,20 @@ private:
     __m512i high_;
 };
 
-ScanStop Avx512Scan(const char* buffer, std::size_t end, const ByteSet& allowed,
-                    std::size_t maxLength, ScanState& state) {
+WORDFINDER_AVX512 ScanStop Avx512Scan(const char* buffer, std::size_t end, const ByteSet& allowed,
+                                      std::size_t maxLength, ScanState& state) {
     if (!Avx512Bits::handles(allowed)) return Sse2Scan(buffer, end, allowed, maxLength, state);
     const ScanStop stop = ScanWindowsWith(buffer, end, maxLength, state, Avx512Bits(allowed));
     _mm256_zeroupper();
     return stop;
 }
 
-WindowBits Avx512Window(const char* p, const ByteSet& allowed) {
+WORDFINDER_AVX512 WindowBits Avx512Window(const char* p, const ByteSet& allowed) {
     if (!Avx512Bits::handles(allowed)) return Sse2Window(p, allowed);
     const WindowBits bits = Avx512Bits(allowed)(p);
     _mm256_zeroupper();
     return bits;
 }
-
-#pragma GCC pop_options
 
 #endif
 
