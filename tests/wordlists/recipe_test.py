@@ -27,6 +27,8 @@ RUSSIAN = [
     ("идем", False, False, "a verb form"),
     ("прогр", False, False, "an abbreviation"),
     ("звёзды", False, False, "the plural of ЗВЕЗДА"),
+    ("выдачей", False, False, "an instrumental form hunspell-ru flags to make ВЫДАЧЕЮ"),
+    ("заячий", False, True, "a possessive adjective under a noun flag"),
     ("дать", False, True, "a verb"),
     ("новый", False, True, "an adjective"),
     ("он", False, True, "a pronoun"),

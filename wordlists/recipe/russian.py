@@ -76,7 +76,15 @@ class Russian:
         return sorted(set(self.entries) | self.plural_only)
 
     def is_flagged_noun(self, word, flags):
-        if flags & NOUN_FLAGS:
+        noun_flags = flags & NOUN_FLAGS
+        # H and I decline nouns in -а and -я; hunspell-ru also gives them to a few instrumental
+        # forms (ВЫДАЧЕЙ, МОЕЙ) to make the -ею variant. O also declines possessive adjectives
+        # (ЗАЯЧИЙ, ВОЛЧИЙ).
+        if noun_flags <= set("HI") and not re.search("[ая]$", word):
+            noun_flags = set()
+        if "O" in noun_flags and ADJECTIVE_ENDING.search(word):
+            noun_flags = noun_flags - {"O"}
+        if noun_flags:
             return True
         mixed = flags & MIXED_FLAGS
         return bool(mixed and self.expander.endings(word, mixed)
@@ -182,6 +190,8 @@ class Russian:
             if word in self.evidence.synonyms:
                 return True, True, "plural-only noun (mythes-ru)"
             return False, False, "plural with no evidence of a noun that has only a plural"
+        if flags and flags <= set("HI"):
+            return False, False, "instrumental form listed to make its -ею variant"
         if flags:
             if analysis.is_lemma(word, "n", "nom", "sg") and \
                     mueller[word] > self.evidence.mueller_others[word]:
