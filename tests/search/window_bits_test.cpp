@@ -9,11 +9,17 @@
 
 namespace {
 
-// Every kind of byte: letters, breaks in each arrangement, NUL, '!', and the upper half.
-const std::string kWindow(
-    "AB\r\nC\rD\n\r\nE!\0F\xc0\xe0\xff\x7f PROGRAMMER\r\r\n\n\xa8\xb8\x80\x01\x0e\x10 zZ mid\x9f"
-    "\x20\x21\x41\x61\xc1\xd1xyz0123",
-    kWindowSize);
+// Every kind of byte: letters, breaks in each arrangement, NUL, '!', and the upper half; the
+// rest of the 64 bytes are letters.
+std::string MakeWindow() {
+    constexpr char kBytes[] =
+        "AB\r\nC\rD\n\r\nE!\0F\xc0\xe0\xff\x7f PROGRAMMER\r\r\n\n\xa8\xb8\x80\x01\x0e\x10 zZ\x9f"
+        "\x21\x41\x61\xc1\xd1";
+    std::string window(kBytes, sizeof kBytes - 1);
+    window.resize(kWindowSize, 'Q');
+    return window;
+}
+const std::string kWindow = MakeWindow();
 
 struct SetShape {
     const char* name;
@@ -47,7 +53,6 @@ protected:
 TEST_P(WindowBitsOnEveryLevel, AgreeWithThePlainVersion) {
     const auto& [level, shape] = GetParam();
     if (level > BestVectorLevel()) GTEST_SKIP() << "this processor lacks the instructions";
-    ASSERT_EQ(kWindow.size(), kWindowSize);
     UseVectorLevel(VectorLevel::kPortable);
     const WindowBits expected = FindWindowBits(kWindow.data(), shape.set);
     UseVectorLevel(level);
