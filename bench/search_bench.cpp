@@ -61,18 +61,21 @@ BENCHMARK(BM_ReadList)
     ->Arg(5000000)
     ->Unit(benchmark::kMillisecond);
 
+// One whole search at coefficient 100, as the window and wordfind run it.
+void SearchOnce(const std::string& path, const std::string& typed) {
+    WordList list = LoadWordList(path);
+    SearchRandom random(1);
+    std::size_t found = 0;
+    SearchWordList(list, typed, 100, random, [&](std::string_view) { ++found; });
+    benchmark::DoNotOptimize(found);
+}
+
 void BM_Search(benchmark::State& state) {
     const std::string& path = ListFile(state.range(0));
     const std::string typed = state.range(1) == 0
                                   ? "PROGRAMMING"
                                   : std::string(std::size_t(state.range(1)), 'E') + "PROGRAMMING";
-    for (auto _ : state) {
-        WordList list = LoadWordList(path);
-        SearchRandom random(1);
-        std::size_t found = 0;
-        SearchWordList(list, typed, 100, random, [&](std::string_view) { ++found; });
-        benchmark::DoNotOptimize(found);
-    }
+    for (auto _ : state) SearchOnce(path, typed);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Search)
@@ -89,13 +92,7 @@ void BM_SearchWord(benchmark::State& state) {
     const std::string& path = ListFile(5000000);
     const std::string typed = kWords[state.range(0)];
     state.SetLabel(typed);
-    for (auto _ : state) {
-        WordList list = LoadWordList(path);
-        SearchRandom random(1);
-        std::size_t found = 0;
-        SearchWordList(list, typed, 100, random, [&](std::string_view) { ++found; });
-        benchmark::DoNotOptimize(found);
-    }
+    for (auto _ : state) SearchOnce(path, typed);
 }
 BENCHMARK(BM_SearchWord)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

@@ -49,12 +49,15 @@ void Write(const std::string& text) {
 // Collects the words found and writes them out a large block at a time.
 class Output {
 public:
-    Output(bool countOnly, ListEncoding encoding) : countOnly_(countOnly), encoding_(encoding) {}
+    Output(bool countOnly, ListEncoding encoding)
+        : countOnly_(countOnly),
+          encoding_(encoding),
+          passBytes_(encoding == ListEncoding::kUtf8 && TerminalIsUtf8()) {}
 
     void add(std::string_view word) {
         ++count_;
         if (countOnly_) return;
-        if (encoding_ == ListEncoding::kUtf8 && TerminalIsUtf8()) {
+        if (passBytes_) {
             pending_ += word;  // already the terminal's bytes, invalid ones included
         } else {
             pending_ += UnicodeToTerminal(DecodeEntry(word, encoding_));
@@ -74,6 +77,7 @@ public:
 private:
     bool countOnly_;
     ListEncoding encoding_;
+    bool passBytes_;  // a UTF-8 list to a UTF-8 terminal
     std::size_t count_ = 0;
     std::string pending_;
 };

@@ -6,13 +6,21 @@
 
 #include "search/word_list.h"
 
+namespace {
+
+// Anything at the path counts, a dangling link included: it is what opening the name meets.
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
 std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords) {
     const std::string name = (allWords ? "all/" : "") + WordListFor(languageIndex);
+    if (Exists(name)) return name;
     std::error_code error;
-    if (std::filesystem::symlink_status(name, error).type() !=
-        std::filesystem::file_type::not_found) {
-        return name;
-    }
     const auto installed = std::filesystem::path(dataDir) / name;
     // Without an installed list either, the bare name gives the familiar error message.
     return std::filesystem::exists(installed, error) ? installed.string() : name;
@@ -26,13 +34,8 @@ std::string InstalledListsDir() {
 }
 
 std::string StartFolderFor(const std::string& dataDir) {
-    std::error_code error;
-    const auto exists = [&](const std::filesystem::path& path) {
-        return std::filesystem::symlink_status(path, error).type() !=
-               std::filesystem::file_type::not_found;
-    };
-    if (dataDir.empty() || exists(WordListFor(0)) || exists(WordListFor(1))) return {};
+    if (dataDir.empty() || Exists(WordListFor(0)) || Exists(WordListFor(1))) return {};
     const auto folder = std::filesystem::path(dataDir);
-    if (!exists(folder / WordListFor(0)) && !exists(folder / WordListFor(1))) return {};
+    if (!Exists(folder / WordListFor(0)) && !Exists(folder / WordListFor(1))) return {};
     return folder.string();
 }

@@ -49,23 +49,27 @@ const CodePage& Windows1251() {
     return page;
 }
 
+// The byte for one character, or nothing. The table is built on the first character outside
+// ASCII, so plain ASCII never loads iconv.
+std::optional<char> ToWindows1251Byte(char32_t c) {
+    if (c < 128) return static_cast<char>(c);
+    const auto& table = Windows1251().fromUnicode;
+    const auto found =
+        std::lower_bound(table.begin(), table.end(), c,
+                         [](const auto& entry, char32_t key) { return entry.first < key; });
+    if (found == table.end() || found->first != c) return std::nullopt;
+    return static_cast<char>(found->second);
+}
+
 }  // namespace
 
-// The table is built on the first character outside ASCII, so plain ASCII never loads iconv.
 std::optional<std::string> ToWindows1251Exactly(std::u32string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (const char32_t c : text) {
-        if (c < 128) {
-            bytes.push_back(static_cast<char>(c));
-            continue;
-        }
-        const auto& table = Windows1251().fromUnicode;
-        const auto found =
-            std::lower_bound(table.begin(), table.end(), c,
-                             [](const auto& entry, char32_t key) { return entry.first < key; });
-        if (found == table.end() || found->first != c) return std::nullopt;
-        bytes.push_back(static_cast<char>(found->second));
+        const auto byte = ToWindows1251Byte(c);
+        if (!byte) return std::nullopt;
+        bytes.push_back(*byte);
     }
     return bytes;
 }
@@ -73,7 +77,7 @@ std::optional<std::string> ToWindows1251Exactly(std::u32string_view text) {
 std::string ToWindows1251(std::u32string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
-    for (const char32_t c : text) bytes += ToWindows1251Exactly({&c, 1}).value_or("?");
+    for (const char32_t c : text) bytes.push_back(ToWindows1251Byte(c).value_or('?'));
     return bytes;
 }
 

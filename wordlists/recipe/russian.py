@@ -193,8 +193,7 @@ class Russian:
         if flags and flags <= set("HI"):
             return False, False, "instrumental form listed to make its -ею variant"
         if flags:
-            if analysis.is_lemma(word, "n", "nom", "sg") and \
-                    mueller[word] > self.evidence.mueller_others[word]:
+            if analysis.is_lemma(word, "n", "nom", "sg") and self.mueller_says_noun(word):
                 return True, True, "adjective used as a noun (Apertium, Mueller)"
             return False, True, "declined as a verb or adjective"
         # A bare form: the flags say nothing.
@@ -204,8 +203,9 @@ class Russian:
             return False, True, "bare lemma of another part of speech (Apertium)"
         if analysis.knows(word):
             return False, False, "inflected form (Apertium)"
-        inflected = INFLECTION_ENDING.search(word) or self.is_inflected_form(word)
-        if self.mueller_says_noun(word) and not INFLECTION_ENDING.search(word):
+        inflection_ending = INFLECTION_ENDING.search(word)
+        inflected = inflection_ending or self.is_inflected_form(word)
+        if self.mueller_says_noun(word) and not inflection_ending:
             return True, True, "bare noun (Mueller)"
         if word in self.evidence.synonyms and not inflected:
             if self.synonyms_say_noun(word):
