@@ -22,6 +22,7 @@ struct ScanState {
 struct ScanStop {
     bool found = false;
     std::size_t windowStart = 0;
+    std::size_t entryStart = 0;   // start of the entry that runs into the window
     std::uint64_t breaks = 0;     // CR, LF and NUL, up to the first NUL
     std::uint64_t cleanEnds = 0;  // breaks that end a clean entry
     bool nul = false;
@@ -92,7 +93,7 @@ template <class BitsOf>
         afterCr = (bits.crs >> (count - 1)) & 1;
         clean = carry1 || carry2 || (breaks >> 63) != 0;
         if (cleanEnds != 0 || nuls != 0) {
-            stop = {true, start, breaks, cleanEnds, nuls != 0};
+            stop = {true, start, begin, breaks, cleanEnds, nuls != 0};
             break;
         }
         // No entry to pass on: step past the window's breaks, and give up an entry that has

@@ -6,14 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "search/ef_open_error.h"
+#include "search/parallel_blocks.h"
+#include "search/sequential_blocks.h"
 
 namespace {
 
@@ -40,20 +41,25 @@ WordList LoadWordList(const std::string& fileName, std::size_t blockSize) {
     if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) throw EFOpenError(fileName);
     const int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return WordList(std::move(file), fileName, std::max<std::size_t>(blockSize, 1),
-                    WordList::Version{info.st_size, info.st_mtim});
+    // Sharing the blocks out pays only over several of them.
+    const bool shareOut = static_cast<std::size_t>(info.st_size) / 4 >= blockSize;
+    return WordList(std::move(file), fileName, blockSize,
+                    WordList::Version{info.st_size, info.st_mtim}, shareOut);
 }
 
+// A pipe or a terminal can only be read in order, in the caller's thread: a read there may wait
+// for ever, and a helper thread could then not be stopped.
 WordList StreamWordList(FileDescriptor input, const std::string& name, std::size_t blockSize) {
-    return WordList(std::move(input), name, std::max<std::size_t>(blockSize, 1), std::nullopt);
+    return WordList(std::move(input), name, blockSize, std::nullopt, false);
 }
 
 WordList::WordList(FileDescriptor file, std::string fileName, std::size_t blockSize,
-                   std::optional<Version> version)
+                   std::optional<Version> version, bool shareOut)
     : file_(std::move(file)),
       fileName_(std::move(fileName)),
       blockSize_(blockSize),
-      version_(version) {}
+      version_(version),
+      shareOut_(shareOut) {}
 
 // The list is read in pieces, so a writer that takes no lock could change it between them. A
 // write or truncation moves the size or the modification time; then the entries passed on may
@@ -74,9 +80,16 @@ std::optional<std::string_view> WordList::next() {
     return next(all, SIZE_MAX);
 }
 
-// The scan stops at windows with the ends of entries made only of allowed bytes; only those
-// entries are looked at one by one.
+// Blocks come scanned: only the windows with ends of entries made only of allowed bytes are
+// looked at here, entry by entry.
 std::optional<std::string_view> WordList::next(const ByteSet& allowed, std::size_t maxLength) {
+    if (!blocks_ && shareOut_) {
+        const bool helper = std::thread::hardware_concurrency() > 1;
+        blocks_ =
+            std::make_unique<ParallelBlocks>(file_.get(), blockSize_, allowed, maxLength, helper);
+    } else if (!blocks_) {
+        blocks_ = std::make_unique<SequentialBlocks>(file_.get(), blockSize_, allowed, maxLength);
+    }
     while (!ended_) {
         while (window_.cleanEnds != 0) {
             const auto bit = static_cast<std::size_t>(std::countr_zero(window_.cleanEnds));
@@ -84,69 +97,31 @@ std::optional<std::string_view> WordList::next(const ByteSet& allowed, std::size
             const std::size_t at = window_.windowStart + bit;
             const std::uint64_t breaksBefore = window_.breaks & LowBits(bit);
             const std::size_t start =
-                breaksBefore ? window_.windowStart + PastHighest(breaksBefore) : scan_.begin;
-            const char* data = buffer_.data();
+                breaksBefore ? window_.windowStart + PastHighest(breaksBefore) : window_.entryStart;
+            const char* text = block_->text;
             // A NUL ends the text; the part of its line before it is the last entry.
-            if (data[at] == '\0' && start == at) continue;
+            if (text[at] == '\0' && start == at) continue;
             if (at - start > maxLength) continue;
-            return std::string_view(data + start, at - start);
+            return std::string_view(text + start, at - start);
         }
-        if (window_.found) {
-            if (window_.breaks != 0)
-                scan_.begin = window_.windowStart + PastHighest(window_.breaks);
-            if (window_.nul) {
-                checkUnchanged();
-                break;
-            }
-            window_ = {};
-        }
-        // An entry that can no longer be passed on need not be kept in the buffer.
-        if (!scan_.clean || scan_.scanned - scan_.begin > maxLength) {
-            scan_.clean = false;
-            scan_.begin = scan_.scanned;
-        }
-        if (scan_.scanned < end_) {
-            window_ = ScanWindows(buffer_.data(), end_, allowed, maxLength, scan_);
+        if (block_ != nullptr && nextStop_ < block_->stops.size()) {
+            window_ = block_->stops[nextStop_++];
             continue;
         }
-        if (refill()) continue;
-        checkUnchanged();
-        // The text ends without a final break: what is left is the last entry, if anything.
-        ended_ = true;
-        if (scan_.clean && scan_.begin < end_) {
-            return std::string_view(buffer_.data() + scan_.begin, end_ - scan_.begin);
+        if (block_ != nullptr && !extraPassed_) {
+            extraPassed_ = true;
+            if (block_->failed) throw std::runtime_error("Cannot read file " + fileName_);
+            // The whole text has been read: check it before the last entry goes.
+            if (block_->last) checkUnchanged();
+            if (!block_->extraEntry.empty()) return block_->extraEntry;
         }
+        if (block_ != nullptr && block_->last) {
+            ended_ = true;
+            break;
+        }
+        block_ = &blocks_->next();
+        nextStop_ = 0;
+        extraPassed_ = false;
     }
-    ended_ = true;
     return std::nullopt;
-}
-
-// Moves the unfinished entry to the front of the buffer (growing it when the entry fills it)
-// and reads more after it. False at the end of the file.
-bool WordList::refill() {
-    if (endOfFile_) return false;
-    const std::size_t kept = end_ - scan_.begin;
-    const std::size_t capacity = buffer_.empty() ? 0 : buffer_.size() - kWindowSize;
-    if (capacity == 0) {
-        buffer_.resize(blockSize_ + kWindowSize);
-    } else if (kept == capacity) {
-        buffer_.resize(capacity * 2 + kWindowSize);
-    }
-    if (scan_.begin != 0) std::memmove(buffer_.data(), buffer_.data() + scan_.begin, kept);
-    scan_.scanned -= scan_.begin;
-    scan_.begin = 0;
-    end_ = kept;
-    for (;;) {
-        const ssize_t n =
-            read(file_.get(), buffer_.data() + end_, buffer_.size() - kWindowSize - end_);
-        if (n > 0) {
-            end_ += static_cast<std::size_t>(n);
-            return true;
-        }
-        if (n == 0) {
-            endOfFile_ = true;
-            return false;
-        }
-        if (errno != EINTR) throw std::runtime_error("Cannot read file " + fileName_);
-    }
 }

@@ -6,14 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "search/byte_set.h"
 #include "search/file_descriptor.h"
-#include "search/window_scan.h"
+#include "search/scanned_block.h"
 
 // "Lib.RUS" for language 0, "Lib.ENG" for every other value.
 std::string WordListFor(int languageIndex);
@@ -37,7 +37,8 @@ public:
 
     // The same, skipping entries that hold a byte outside allowed or are longer than maxLength.
     // Skipped entries cost little more than reading them: a search rejects most entries here.
-    // A window of the file is judged once, so every call on one list passes the same filter.
+    // The blocks of the file are judged ahead, by the filter of the first call, so every call on
+    // one list must pass the same filter.
     std::optional<std::string_view> next(const ByteSet& allowed, std::size_t maxLength);
 
 private:
@@ -50,22 +51,22 @@ private:
         timespec modified;
     };
     WordList(FileDescriptor file, std::string fileName, std::size_t blockSize,
-             std::optional<Version> version);
+             std::optional<Version> version, bool shareOut);
 
-    bool refill();
     void checkUnchanged() const;
 
     FileDescriptor file_;  // closing it also drops the lock
     std::string fileName_;
     std::size_t blockSize_;
     std::optional<Version> version_;
-    // Bytes read and not yet passed, with room after them for a whole window.
-    std::vector<char> buffer_;
-    std::size_t end_ = 0;  // end of the bytes read so far
-    ScanState scan_;       // positions in buffer_
-    // The window the scan stopped at; its clean ends are cleared as they are passed on.
+    bool shareOut_;  // blocks may be read out of order, by two threads
+    // Made by the first call, which brings the filter; stops reading before the file closes.
+    std::unique_ptr<BlockSource> blocks_;
+    const ScannedBlock* block_ = nullptr;  // the block being passed on
+    std::size_t nextStop_ = 0;             // its first window not yet looked at
+    bool extraPassed_ = false;             // its extra entry has been passed on
+    // The window being passed on; its clean ends are cleared as they are passed on.
     ScanStop window_;
-    bool endOfFile_ = false;
     bool ended_ = false;
 };
 
@@ -73,7 +74,8 @@ private:
 // reading, holding a shared lock so that a writer that locks the file is kept out. Raises
 // EFOpenError when the file is missing, unreadable, locked by a writer, or not a regular file
 // (a FIFO or a device would hang the search or never end). The file is read blockSize bytes at a
-// time (more for a longer line); tests make it small to cross many block boundaries.
+// time; a file of several blocks is read and scanned on two threads where there are two
+// processors. Tests make blocks small to cross many block boundaries.
 constexpr std::size_t kDefaultBlockSize = 256 * 1024;
 WordList LoadWordList(const std::string& fileName, std::size_t blockSize = kDefaultBlockSize);
 
