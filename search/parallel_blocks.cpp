@@ -70,34 +70,33 @@ ssize_t ReadAt(int fd, char* at, std::size_t size, off_t offset) {
 
 bool IsBreak(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
-// Keeps the helper off the processor the caller runs on. Left to itself, the scheduler wakes
-// each thread where the other ran, and the two take turns on one processor while the other
-// idles.
-void KeepOffCallersProcessor(std::thread& thread) {
-    cpu_set_t allowed;
+// The processors this process may run on other than the caller's: where the helper goes. Left
+// to itself, the scheduler wakes each thread where the other ran, and the two take turns on one
+// processor while the other idles. False when there is no other.
+bool OtherProcessors(cpu_set_t& others) {
     const int current = sched_getcpu();
-    if (current < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
-    CPU_CLR(current, &allowed);
-    if (CPU_COUNT(&allowed) == 0) return;
-    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+    if (current < 0 || sched_getaffinity(0, sizeof others, &others) != 0) return false;
+    CPU_CLR(current, &others);
+    return CPU_COUNT(&others) > 0;
 }
 
 }  // namespace
 
 ParallelBlocks::ParallelBlocks(int fd, std::size_t blockSize, const ByteSet& allowed,
-                               std::size_t maxLength, bool helper)
+                               std::size_t maxLength)
     : fd_(fd),
       blockSize_(std::max<std::size_t>(blockSize, 1)),
       overlap_(std::min(blockSize_, kLargestOverlap)),
       allowed_(allowed),
       maxLength_(maxLength),
       slots_(std::make_unique<Slot[]>(kSlots)) {
-    if (!helper) return;
+    // With one processor, or no second thread to be had, the caller reads every block itself.
+    cpu_set_t others;
+    if (!OtherProcessors(others)) return;
     try {
         helper_ = std::thread(&ParallelBlocks::help, this);
-        KeepOffCallersProcessor(helper_);
+        pthread_setaffinity_np(helper_.native_handle(), sizeof others, &others);
     } catch (const std::system_error&) {
-        // No second thread to be had: the caller reads every block itself.
     }
 }
 

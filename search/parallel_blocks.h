@@ -16,9 +16,9 @@
 class ParallelBlocks : public BlockSource {
 public:
     // Reads fd, a regular file that must stay open for this object's life, in blocks of
-    // blockSize bytes. With helper, a second thread takes blocks too.
-    ParallelBlocks(int fd, std::size_t blockSize, const ByteSet& allowed, std::size_t maxLength,
-                   bool helper);
+    // blockSize bytes. Where the process may run on another processor, a second thread takes
+    // blocks too.
+    ParallelBlocks(int fd, std::size_t blockSize, const ByteSet& allowed, std::size_t maxLength);
     ~ParallelBlocks() override;
     ParallelBlocks(const ParallelBlocks&) = delete;
     ParallelBlocks& operator=(const ParallelBlocks&) = delete;

@@ -9,7 +9,6 @@
 #include <bit>
 #include <cerrno>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "search/ef_open_error.h"
@@ -84,9 +83,7 @@ std::optional<std::string_view> WordList::next() {
 // looked at here, entry by entry.
 std::optional<std::string_view> WordList::next(const ByteSet& allowed, std::size_t maxLength) {
     if (!blocks_ && shareOut_) {
-        const bool helper = std::thread::hardware_concurrency() > 1;
-        blocks_ =
-            std::make_unique<ParallelBlocks>(file_.get(), blockSize_, allowed, maxLength, helper);
+        blocks_ = std::make_unique<ParallelBlocks>(file_.get(), blockSize_, allowed, maxLength);
     } else if (!blocks_) {
         blocks_ = std::make_unique<SequentialBlocks>(file_.get(), blockSize_, allowed, maxLength);
     }

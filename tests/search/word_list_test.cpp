@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -103,6 +104,32 @@ TEST(Splitting, EntriesAcrossBlockBoundaries) {
         const std::string text = TextWithCrLfBefore(distance);
         EXPECT_EQ(EntriesOf(dir.write("list", text)), ReferenceSplit(text)) << distance;
     }
+}
+
+// Pins the calling thread to the processor it runs on, for the life of the object: a large file
+// is then read by the caller alone, with no helper thread.
+class OnOneProcessor {
+public:
+    OnOneProcessor() {
+        sched_getaffinity(0, sizeof saved_, &saved_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OnOneProcessor() { sched_setaffinity(0, sizeof saved_, &saved_); }
+
+private:
+    cpu_set_t saved_;
+};
+
+TEST(Splitting, OnOneProcessorTheCallerReadsEveryBlock) {
+    OnOneProcessor pinned;
+    TempDir dir;
+    const std::string text = TextWithCrLfBefore(1);
+    EXPECT_EQ(EntriesOf(dir.write("list", text)), ReferenceSplit(text));
+    const std::string small = "ONE\r\nTWO\rTHREE\n\nFOUR\r";
+    EXPECT_EQ(EntriesOf(dir.write("small", small), 2), ReferenceSplit(small));
 }
 
 TEST(WordListFor, RussianForZeroEnglishForEverythingElse) {
