@@ -28,8 +28,16 @@ public:
     std::size_t plentiful() const { return plentiful_; }
 
 private:
+    bool canMakeCounting(std::string_view word);
+
     std::array<std::uint32_t, 256> counts_{};
     std::size_t plentiful_ = 0;
+    // The same counts packed into one word, for a pool of few distinct letters (see the .cpp).
+    bool packed_ = false;
+    std::uint64_t packedPool_ = 0;
+    std::uint64_t guards_ = 0;
+    std::size_t packedLimit_ = 0;  // words shorter than this may use the packed counts
+    std::array<std::uint64_t, 256> packedLetter_{};
 };
 
 // The letter test for one pair; a search builds a LetterPool once instead.

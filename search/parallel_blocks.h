@@ -25,7 +25,7 @@ public:
 
     const ScannedBlock& next() override;
 
-    static constexpr std::uint32_t kSlots = 4;
+    static constexpr std::uint32_t kSlots = 3;
 
 private:
     struct Slot {
