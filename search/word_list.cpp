@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <stdexcept>
@@ -40,8 +41,11 @@ WordList LoadWordList(const std::string& fileName, std::size_t blockSize) {
     if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) throw EFOpenError(fileName);
     const int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    // Sharing the blocks out pays only over several of them.
-    const bool shareOut = static_cast<std::size_t>(info.st_size) / 4 >= blockSize;
+    // Sharing the blocks out pays only over several of them; a smaller file is read in one
+    // block no bigger than itself, which saves allocating and clearing a whole block.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    const bool shareOut = size / 4 >= blockSize;
+    if (!shareOut) blockSize = std::min(blockSize, size + 1);
     return WordList(std::move(file), fileName, blockSize,
                     WordList::Version{info.st_size, info.st_mtim}, shareOut);
 }
