@@ -5,7 +5,6 @@ from . import apertium, english, hunspell, mueller, mythes, russian, tesseract
 
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HUNSPELL_RU = "/usr/share/hunspell/ru_RU"
-WAMERICAN = "/usr/share/dict/american-english"
 
 
 def read_word_set(name):
@@ -34,4 +33,5 @@ def load_russian():
 
 
 def load_english():
-    return english.English(WAMERICAN, read_word_set("excluded-en.txt"))
+    return english.English(read_word_set("excluded-en.txt"), read_word_set("informal-en.txt"),
+                           read_word_set("extra-en.txt"))
