@@ -1,17 +1,20 @@
 # A thin wrapper over CMake for newcomers: `make run` and `make test` install what is missing,
 # build, and run. Everything real lives in the CMake files.
+# npm, for the word lists' data package: Debian's, unless a Node.js that carries one is installed.
+NPM := $(if $(shell command -v npm),,nodejs npm)
 PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcli11-dev \
             qt6-base-dev fonts-dejavu-core \
-            python3 wamerican scowl hunspell-ru lttoolbox apertium-rus-ukr mueller7-dict mythes-ru \
+            python3 scowl hunspell-ru lttoolbox apertium-rus-ukr mueller7-dict mythes-ru \
             tesseract-ocr tesseract-ocr-rus libqt6svg6 \
-            desktop-file-utils appstream man-db
+            desktop-file-utils appstream man-db $(NPM)
 BENCH_PACKAGES := an time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file lintian
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: deps bench-deps package-deps install-missing build test run bench package format clean
 
-# Installs the Debian packages that `dpkg -s` does not find, updating the package index once.
+# Installs the Debian packages that `dpkg -s` does not find, updating the package index once, and
+# the npm packages wordlists/package-lock.json pins.
 deps:
 	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES)"
 
@@ -28,6 +31,8 @@ install-missing:
 	  $(SUDO) apt-get update && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+	@[ wordlists/node_modules/.package-lock.json -nt wordlists/package-lock.json ] || \
+	  npm ci --prefix wordlists --no-audit --no-fund
 
 build: deps
 	cmake --preset dev

@@ -5,7 +5,9 @@ hunspell-ru stores a declinable noun as its nominative singular with flags that 
 the flags name most nouns. What the flags miss is listed bare: indeclinable nouns (КОФЕ), nouns
 whose vowel drops when declined (СОН, СНА), and with them adverbs, pronouns, verb forms and
 abbreviations. For those, Apertium's analyser, the thesaurus mythes-ru and Mueller's dictionary
-give the evidence. Each decision comes with its reason, which the tests and README quote."""
+give the evidence. OpenCorpora's dictionary then has the last word on what it labels: numerals,
+slang, trademarks and names leave the game list.
+Each decision comes with its reason, which the tests and README quote."""
 import re
 
 # Flags whose rules decline a noun; E and G decline nouns and adjectives alike.
@@ -18,6 +20,9 @@ VOWELS = set("аеёиоуыэюя")
 PLURAL_ENDING = re.compile("[ыиая]$")
 # Suffixes of minerals, chemicals and medical terms (ОРТИТ, КСИЛОЛ, ГЕКСЕН, ЛИЗИН, ЛИПАЗА).
 TECHNICAL_SUFFIX = re.compile("(ит|ол|ен|ин|ил|аза|оза)$")
+# OpenCorpora's labels of words a player rejects: slang, informal, trademark, archaic,
+# abbreviation, names of people and places, obscene.
+REJECTED_LABELS = {"Slng", "Infr", "Trad", "Arch", "Abbr", "Name", "Surn", "Patr", "Geox", "Obsc"}
 # Endings of verb forms and of oblique cases, which no bare noun has.
 INFLECTION_ENDING = re.compile("(ешь|ёшь|ишь|ете|ёте|ите|ет|ёт|ут|ют|ят|ит|ами|ями|ьми|ах|ях|ся|сь)$")
 
@@ -27,12 +32,18 @@ def yo_spellings(word):
     return [word[:i] + "ё" + word[i + 1:] for i, letter in enumerate(word) if letter == "е"]
 
 
-class Reviewed:
-    """The word lists of ours: excluded (obscene), not_nouns, plural_only, bare_nouns and
-    rare_short (short nouns a player would challenge)."""
+def fold_yo(word):
+    return word.replace("ё", "е")
 
-    def __init__(self, excluded, not_nouns, plural_only, bare_nouns, rare_short):
+
+class Reviewed:
+    """The word lists of ours: excluded (obscene), not_nouns, plural_only, bare_nouns,
+    rare_short (short nouns a player would challenge) and common_nouns (nouns a player accepts
+    that the sources leave out)."""
+
+    def __init__(self, excluded, not_nouns, plural_only, bare_nouns, rare_short, common_nouns):
         self.excluded = excluded
+        self.common_nouns = common_nouns
         self.rare_short = rare_short
         self.not_nouns = not_nouns
         self.plural_only = plural_only
@@ -42,8 +53,10 @@ class Reviewed:
 class Evidence:
     """What the other packages say, gathered once for every entry."""
 
-    def __init__(self, analysis, mueller_nouns, mueller_others, thesaurus_groups, web_words):
+    def __init__(self, analysis, mueller_nouns, mueller_others, thesaurus_groups, web_words,
+                 opencorpora):
         self.analysis = analysis
+        self.opencorpora = opencorpora
         self.web_words = web_words
         self.mueller_nouns = mueller_nouns
         self.mueller_others = mueller_others
@@ -65,6 +78,10 @@ class Russian:
         self.rare_short = reviewed.rare_short
         self.plural_only = reviewed.plural_only
         self.bare_nouns = reviewed.bare_nouns & set(self.entries)
+        # Nouns hunspell-ru lacks go in only where a source shows them in use.
+        self.common_nouns = {w for w in reviewed.common_nouns
+                             if w in self.entries or w in evidence.web_words
+                             or self.opencorpora_nouns(w)}
         # Every form the flags make, mapped to the entries that make it.
         self.made_by = {}
         for word, flags in self.entries.items():
@@ -73,7 +90,37 @@ class Russian:
                     self.made_by.setdefault(form, set()).add(word)
 
     def candidates_in_order(self):
-        return sorted(set(self.entries) | self.plural_only)
+        return sorted(set(self.entries) | self.plural_only | self.common_nouns)
+
+    def opencorpora_readings(self, word):
+        """OpenCorpora's (lemma, grammemes) for the word in every spelling of its Ё."""
+        spellings = {word, fold_yo(word)} | set(yo_spellings(word))
+        return [reading for spelling in sorted(spellings)
+                for reading in self.evidence.opencorpora.analyses(spelling)]
+
+    def opencorpora_nouns(self, word, readings=None):
+        """The grammemes of OpenCorpora's readings of the word as a noun lemma in the nominative:
+        the singular, or the plural of a noun that has only a plural."""
+        if readings is None:
+            readings = self.opencorpora_readings(word)
+        return [tags for lemma, tags in readings
+                if "NOUN" in tags and "nomn" in tags and fold_yo(lemma) == fold_yo(word)
+                and ("sing" in tags or "Pltm" in tags)]
+
+    def opencorpora_verdict(self, word):
+        """What OpenCorpora says against a noun of the game list, or None."""
+        readings = self.opencorpora_readings(word)
+        if not readings:
+            return None
+        nouns = self.opencorpora_nouns(word, readings)
+        if nouns:
+            if all(tags & REJECTED_LABELS for tags in nouns):
+                labels = ", ".join(sorted(set().union(*nouns) & REJECTED_LABELS))
+                return False, True, f"labelled {labels} (OpenCorpora)"
+            return None
+        if all("NUMR" in tags for _, tags in readings):
+            return False, True, "numeral (OpenCorpora)"
+        return None
 
     def is_flagged_noun(self, word, flags):
         noun_flags = flags & NOUN_FLAGS
@@ -128,6 +175,8 @@ class Russian:
     def in_use(self, word):
         """True when any source besides hunspell-ru knows the word, in either spelling of Ё."""
         evidence = self.evidence
+        if any(not tags & REJECTED_LABELS for tags in self.opencorpora_nouns(word)):
+            return True
         return any(spelling in evidence.web_words or evidence.analysis.is_lemma(spelling)
                    or evidence.mueller_nouns[spelling] or evidence.mueller_others[spelling]
                    or spelling in evidence.synonyms
@@ -148,6 +197,8 @@ class Russian:
         flags = self.entries.get(word)
         if word in self.plural_only:
             return word not in self.excluded, True, "plural-only noun (review list)"
+        if word in self.common_nouns:
+            return word not in self.excluded, True, "noun the sources leave out (review list)"
         if flags is None:
             return False, False, "not a lower-case hunspell-ru entry with a vowel"
         if word in self.bare_nouns:
@@ -160,6 +211,8 @@ class Russian:
                     if spelling in self.entries and self.classify(spelling)[0]:
                         game, everything, reason = True, True, f"Е spelling of {spelling.upper()}"
                         break
+        if game:
+            game, everything, reason = self.opencorpora_verdict(word) or (game, everything, reason)
         if game and word in self.excluded:
             return False, everything, "obscene or vulgar (exclusion list)"
         if game and word in self.not_nouns:
@@ -177,6 +230,8 @@ class Russian:
                     return False, True, "technical term no other source knows"
                 return True, True, "noun flags"
             # A plural the dictionary lists to decline a noun, or a noun with only a plural.
+            if any("Pltm" in tags for tags in self.opencorpora_nouns(word)):
+                return True, True, "plural-only noun (OpenCorpora)"
             if analysis.is_lemma(word, "n", "pl"):
                 return True, True, "plural-only noun (Apertium)"
             if analysis.knows(word):

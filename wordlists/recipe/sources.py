@@ -1,7 +1,7 @@
 """Gathers what the recipe reads: the Debian packages' files and the word lists kept in wordlists/."""
 import os
 
-from . import apertium, english, hunspell, mueller, mythes, russian, tesseract
+from . import apertium, english, hunspell, mueller, mythes, opencorpora, russian, tesseract
 
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HUNSPELL_RU = "/usr/share/hunspell/ru_RU"
@@ -24,11 +24,12 @@ def load_russian():
     nouns, others = mueller.read_translations()
     analysis = apertium.Analysis(sorted(w for w in entries if w.islower()))
     evidence = russian.Evidence(analysis, nouns, others, mythes.read_groups(),
-                               tesseract.read_words())
+                               tesseract.read_words(), opencorpora.Dictionary())
     reviewed = russian.Reviewed(read_word_set("excluded-ru.txt"), read_word_set("not-nouns-ru.txt"),
                                 read_word_set("plural-only-ru.txt"),
                                 read_word_set("bare-nouns-ru.txt"),
-                                read_word_set("rare-short-ru.txt"))
+                                read_word_set("rare-short-ru.txt"),
+                                read_word_set("common-nouns-ru.txt"))
     return russian.Russian(entries, expander, evidence, reviewed)
 
 
