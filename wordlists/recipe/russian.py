@@ -23,6 +23,12 @@ TECHNICAL_SUFFIX = re.compile("(ит|ол|ен|ин|ил|аза|оза)$")
 # OpenCorpora's labels of words a player rejects: slang, informal, trademark, archaic,
 # abbreviation, names of people and places, obscene.
 REJECTED_LABELS = {"Slng", "Infr", "Trad", "Arch", "Abbr", "Name", "Surn", "Patr", "Geox", "Obsc"}
+# Diminutive suffixes: ЛИСТОЧЕК, ЛЕСОК, НОСИК, СОЛНЫШКО, СИТЕЧКО, ДОЧЕНЬКА.
+DIMINUTIVE_SUFFIXES = ("очек", "ечек", "ёчек", "ечко", "ышко", "онька", "енька", "ик", "ок", "ёк",
+                       "ек")
+# Consonants that alternate at the end of a stem before a diminutive suffix (ДРУЖОК, ДРУГ).
+ALTERNATIONS = {"ч": "кцт", "ж": "гзд", "ш": "хс", "щ": "ск"}
+GENDER_ENDINGS = {"masc": ("",), "femn": ("а", "я", "ь"), "neut": ("о", "е")}
 # Endings of verb forms and of oblique cases, which no bare noun has.
 INFLECTION_ENDING = re.compile("(ешь|ёшь|ишь|ете|ёте|ите|ет|ёт|ут|ют|ят|ит|ами|ями|ьми|ах|ях|ся|сь)$")
 
@@ -38,11 +44,14 @@ def fold_yo(word):
 
 class Reviewed:
     """The word lists of ours: excluded (obscene), not_nouns, plural_only, bare_nouns,
-    rare_short (short nouns a player would challenge) and common_nouns (nouns a player accepts
-    that the sources leave out)."""
+    rare_short (short nouns a player would challenge), common_nouns (nouns a player accepts
+    that the sources leave out) and diminutives_kept (nouns that end like a diminutive and are
+    not one, or whose meaning changed)."""
 
-    def __init__(self, excluded, not_nouns, plural_only, bare_nouns, rare_short, common_nouns):
+    def __init__(self, excluded, not_nouns, plural_only, bare_nouns, rare_short, common_nouns,
+                 diminutives_kept):
         self.excluded = excluded
+        self.diminutives_kept = diminutives_kept
         self.common_nouns = common_nouns
         self.rare_short = rare_short
         self.not_nouns = not_nouns
@@ -77,6 +86,7 @@ class Russian:
         self.excluded = reviewed.excluded
         self.rare_short = reviewed.rare_short
         self.plural_only = reviewed.plural_only
+        self.diminutives_kept = reviewed.diminutives_kept
         self.bare_nouns = reviewed.bare_nouns & set(self.entries)
         # Nouns hunspell-ru lacks go in only where a source shows them in use.
         self.common_nouns = {w for w in reviewed.common_nouns
@@ -106,6 +116,25 @@ class Russian:
         return [tags for lemma, tags in readings
                 if "NOUN" in tags and "nomn" in tags and fold_yo(lemma) == fold_yo(word)
                 and ("sing" in tags or "Pltm" in tags)]
+
+    def diminutive_base(self, word):
+        """The noun of the list that this one is a diminutive of, by its suffix and a base noun
+        of the same gender (ЛЕСОК, ЛЕС; ВЕТЕРОК, ВЕТЕР; ОСЛИК, ОСЁЛ), or None."""
+        genders = {g for tags in self.opencorpora_nouns(word) for g in tags & GENDER_ENDINGS.keys()}
+        for suffix in DIMINUTIVE_SUFFIXES:
+            if not word.endswith(suffix) or len(word) - len(suffix) < 2:
+                continue
+            stem = word[:-len(suffix)]
+            stems = {stem} | {stem[:-1] + c for c in ALTERNATIONS.get(stem[-1], "")}
+            # A vowel that drops before the suffix: ВЕТЕР, ВЕТРИК; ОСЁЛ, ОСЛИК.
+            stems |= {s[:-1] + vowel + s[-1] for s in set(stems) for vowel in "оеё"
+                      if s[-1] not in VOWELS and s[-2] not in VOWELS}
+            for gender in sorted(genders):
+                for base in sorted(s + ending for s in stems for ending in GENDER_ENDINGS[gender]):
+                    if (len(base) >= 3 and base != word and self.is_noun_lemma(base)
+                            and any(gender in tags for tags in self.opencorpora_nouns(base))):
+                        return base
+        return None
 
     def opencorpora_verdict(self, word):
         """What OpenCorpora says against a noun of the game list, or None."""
@@ -213,6 +242,10 @@ class Russian:
                         break
         if game:
             game, everything, reason = self.opencorpora_verdict(word) or (game, everything, reason)
+        if game and word not in self.diminutives_kept:
+            base = self.diminutive_base(word)
+            if base:
+                return False, everything, f"diminutive of {base.upper()}"
         if game and word in self.excluded:
             return False, everything, "obscene or vulgar (exclusion list)"
         if game and word in self.not_nouns:

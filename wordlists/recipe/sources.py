@@ -29,7 +29,8 @@ def load_russian():
                                 read_word_set("plural-only-ru.txt"),
                                 read_word_set("bare-nouns-ru.txt"),
                                 read_word_set("rare-short-ru.txt"),
-                                read_word_set("common-nouns-ru.txt"))
+                                read_word_set("common-nouns-ru.txt"),
+                                read_word_set("diminutives-kept-ru.txt"))
     return russian.Russian(entries, expander, evidence, reviewed)
 
 
