@@ -1,5 +1,6 @@
 // The letter test, the list reader and the whole search on generated lists of growing size.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,12 +8,22 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/generated_list.h"
 #include "search/find_words.h"
 #include "search/letter_pool.h"
+#include "search/utf8.h"
+#include "search/windows1251.h"
+#include "search/word_list.h"
 
 namespace {
+
+std::string ToUtf8(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t c : text) bytes += EncodeUtf8(c);
+    return bytes;
+}
 
 // Lists are written once per size into the temporary folder and removed at exit.
 const std::string& ListFile(std::int64_t entries) {
@@ -63,10 +74,10 @@ BENCHMARK(BM_ReadList)
 
 // One whole search at coefficient 100, as the window and wordfind run it.
 void SearchOnce(const std::string& path, const std::string& typed) {
-    WordList list = LoadWordList(path);
     SearchRandom random(1);
     std::size_t found = 0;
-    SearchWordList(list, typed, 100, random, [&](std::string_view) { ++found; });
+    const auto open = [&](const EntryFilter& filter) { return LoadWordList(path, filter); };
+    SearchWordList(open, typed, 100, random, [&](std::string_view) { ++found; });
     benchmark::DoNotOptimize(found);
 }
 
@@ -95,5 +106,45 @@ void BM_SearchWord(benchmark::State& state) {
     for (auto _ : state) SearchOnce(path, typed);
 }
 BENCHMARK(BM_SearchWord)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The lists the programs ship, against the floor: opening the same file and reading it whole
+// into a reused buffer.
+struct ShippedSearch {
+    const char* list;  // in the build folder
+    std::u32string typed;
+};
+const ShippedSearch kShippedSearches[] = {
+    {"Lib.RUS", U"ПРОГРАММА"},      {"Lib.RUS", U"ДОСТОПРИМЕЧАТЕЛЬНОСТЬ"},
+    {"all/Lib.RUS", U"ПРОГРАММА"},  {"all/Lib.RUS", U"ДОСТОПРИМЕЧАТЕЛЬНОСТЬ"},
+    {"Lib.ENG", U"PROGRAMMER"},     {"Lib.ENG", U"TRANSPORTATION"},
+    {"all/Lib.ENG", U"PROGRAMMER"}, {"all/Lib.ENG", U"TRANSPORTATION"},
+};
+
+std::string ShippedPath(const char* list) { return std::string(WORDFINDER_BUILD_DIR) + "/" + list; }
+
+void BM_ShippedFloor(benchmark::State& state) {
+    const std::string path = ShippedPath(kShippedSearches[state.range(0)].list);
+    std::vector<char> buffer(std::filesystem::file_size(path));
+    state.SetLabel(kShippedSearches[state.range(0)].list);
+    for (auto _ : state) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        std::size_t done = 0;
+        for (ssize_t n = 1; n > 0 && done < buffer.size(); done += static_cast<std::size_t>(n)) {
+            n = read(fd, buffer.data() + done, buffer.size() - done);
+        }
+        close(fd);
+        benchmark::DoNotOptimize(done);
+    }
+}
+BENCHMARK(BM_ShippedFloor)->DenseRange(0, 6, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_ShippedSearch(benchmark::State& state) {
+    const auto& search = kShippedSearches[state.range(0)];
+    const std::string path = ShippedPath(search.list);
+    state.SetLabel(std::string(search.list) + " " + ToUtf8(search.typed));
+    const std::string typed = ToWindows1251(search.typed);
+    for (auto _ : state) SearchOnce(path, typed);
+}
+BENCHMARK(BM_ShippedSearch)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,5 @@
 // wordfind: the word search from the command line.
 #include <langinfo.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include "search/find_words.h"
 #include "search/list_path.h"
 #include "search/windows1251.h"
+#include "search/word_list.h"
 
 namespace {
 
@@ -46,13 +46,16 @@ void Write(const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) throw WriteError(errno);
 }
 
-// Collects the words found and writes them out a large block at a time.
+// Collects the words found. A list read from standard input may never end, so its words go out
+// a large block at a time as they are found; a list file's are held until the file is known
+// whole, so that a file changed during the search prints nothing but the error.
 class Output {
 public:
-    Output(bool countOnly, ListEncoding encoding)
+    Output(bool countOnly, ListEncoding encoding, bool streaming)
         : countOnly_(countOnly),
           encoding_(encoding),
-          passBytes_(encoding == ListEncoding::kUtf8 && TerminalIsUtf8()) {}
+          passBytes_(encoding == ListEncoding::kUtf8 && TerminalIsUtf8()),
+          streaming_(streaming) {}
 
     void add(std::string_view word) {
         ++count_;
@@ -63,7 +66,7 @@ public:
             pending_ += UnicodeToTerminal(DecodeEntry(word, encoding_));
         }
         pending_ += '\n';
-        if (pending_.size() >= kFlushSize) {
+        if (streaming_ && pending_.size() >= kFlushSize) {
             Write(pending_);
             pending_.clear();
         }
@@ -78,16 +81,20 @@ private:
     bool countOnly_;
     ListEncoding encoding_;
     bool passBytes_;  // a UTF-8 list to a UTF-8 terminal
+    bool streaming_;
     std::size_t count_ = 0;
     std::string pending_;
 };
 
-WordList OpenList(const Options& options) {
-    if (options.listFile == "-") return StreamWordList(FileDescriptor(dup(0)), "(standard input)");
+bool ReadsStandardInput(const Options& options) { return options.listFile == "-"; }
+
+WordList OpenList(const Options& options, const EntryFilter& filter) {
+    if (ReadsStandardInput(options)) return StreamWordList(filter);
     const int languageIndex = options.language == "ru" ? 0 : 1;
     return LoadWordList(options.listFile.empty()
                             ? ListPathFor(languageIndex, InstalledListsDir(), options.allWords)
-                            : options.listFile);
+                            : options.listFile,
+                        filter);
 }
 
 int Run(const Options& options) {
@@ -98,17 +105,17 @@ int Run(const Options& options) {
     }
     const ListEncoding encoding =
         options.encoding == "utf-8" ? ListEncoding::kUtf8 : ListEncoding::kWindows1251;
-    WordList list = OpenList(options);
     SearchRandom random(MillisecondsSinceMidnightUtc());
-    Output output(options.countOnly, encoding);
+    Output output(options.countOnly, encoding, ReadsStandardInput(options));
+    const auto open = [&](const EntryFilter& filter) { return OpenList(options, filter); };
     const auto accept = [&](std::string_view word) { output.add(word); };
     const auto bytes = ToWindows1251Exactly(*typed);
     if (encoding == ListEncoding::kWindows1251 && bytes) {
-        SearchWordList(list, *bytes, options.coefficient, random, accept);
+        SearchWordList(open, *bytes, options.coefficient, random, accept);
     } else {
         // UTF-8 lists, and typed letters Windows-1251 lacks: such a letter is one no entry
         // holds, not a '?' that would match the list's question marks.
-        SearchWordListByLetter(list, *typed, encoding, options.coefficient, random, accept);
+        SearchWordListByLetter(open, *typed, encoding, options.coefficient, random, accept);
     }
     output.finish();
     return 0;

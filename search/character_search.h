@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "search/find_words.h"
-#include "search/word_list.h"
 
 enum class ListEncoding { kWindows1251, kUtf8 };
 
@@ -18,6 +17,6 @@ std::u32string DecodeEntry(std::string_view entry, ListEncoding encoding);
 // SearchWordList by letters: an entry qualifies when it has no more letters than the typed word,
 // differs from it, and every letter other than '!' takes its own equal letter from it. The draw
 // is the same as SearchWordList's, one per qualifying entry.
-void SearchWordListByLetter(WordList& list, std::u32string_view typedWord, ListEncoding encoding,
-                            int coefficient, SearchRandom& random,
+void SearchWordListByLetter(const ListOpener& open, std::u32string_view typedWord,
+                            ListEncoding encoding, int coefficient, SearchRandom& random,
                             const std::function<void(std::string_view)>& accept);

@@ -5,10 +5,6 @@
 #include <bit>
 #include <cstdint>
 
-namespace {
-constexpr unsigned char kUsedMarker = '!';
-}
-
 // The packed test. Each pool letter gets a field of w bits whose top bit is a guard, G = 2^(w-1)
 // above the largest count; every byte outside the pool shares one more field, whose pool count
 // is 0. The pool holds count + G in each field, a word the sum of one per letter in the fields
@@ -35,20 +31,20 @@ LetterPool::LetterPool(std::string_view letters) {
     const auto width = static_cast<unsigned>(std::bit_width(letters.size())) + 1;
     std::size_t fields = 1;  // the field of the bytes outside the pool
     for (const std::uint32_t count : counts_) fields += count != 0;
-    if (fields * width > 64) return;
+    if (fields * width > kPackedBits) return;
     packed_ = true;
-    const std::uint64_t guard = std::uint64_t{1} << (width - 1);
-    packedLimit_ = guard;
+    const PackedCounts guard = PackedCounts{1} << (width - 1);
+    packedLimit_ = static_cast<std::size_t>(guard);
     unsigned shift = 0;
     for (unsigned b = 0; b < 256; ++b) {
         if (counts_[b] == 0) continue;
-        packedLetter_[b] = std::uint64_t{1} << shift;
-        packedPool_ |= (counts_[b] + guard) << shift;
+        packedLetter_[b] = PackedCounts{1} << shift;
+        packedPool_ |= (PackedCounts{counts_[b]} + guard) << shift;
         guards_ |= guard << shift;
         shift += width;
     }
     for (unsigned b = 0; b < 256; ++b) {
-        if (counts_[b] == 0 && b != kUsedMarker) packedLetter_[b] = std::uint64_t{1} << shift;
+        if (counts_[b] == 0 && b != kUsedMarker) packedLetter_[b] = PackedCounts{1} << shift;
     }
     packedPool_ |= guard << shift;
     guards_ |= guard << shift;
@@ -56,7 +52,7 @@ LetterPool::LetterPool(std::string_view letters) {
 
 bool LetterPool::canMake(std::string_view word) {
     if (!packed_ || word.size() >= packedLimit_) return canMakeCounting(word);
-    std::uint64_t wanted = 0;
+    PackedCounts wanted = 0;
     for (const char c : word) wanted += packedLetter_[static_cast<unsigned char>(c)];
     return ((packedPool_ - wanted) & guards_) == guards_;
 }

@@ -8,11 +8,18 @@
 
 #include "search/byte_set.h"
 
+// A letter already used: it needs no partner in a word, and pairs with nothing in a pool.
+constexpr unsigned char kUsedMarker = '!';
+
 // The typed word as a pool of letters, built once per search and asked about many words.
 //
 // The result equals that of marking used letters with '!' in copies of both texts: a '!' in the
 // word needs no partner and a '!' in the pool pairs with nothing. Counting letters gives that
 // answer in time linear in the word, where the marking loop costs length(word) x length(pool).
+// The pool's letter counts packed side by side into one number of this many bits.
+__extension__ using PackedCounts = unsigned __int128;
+constexpr unsigned kPackedBits = 128;
+
 class LetterPool {
 public:
     explicit LetterPool(std::string_view letters);
@@ -32,12 +39,12 @@ private:
 
     std::array<std::uint32_t, 256> counts_{};
     std::size_t plentiful_ = 0;
-    // The same counts packed into one word, for a pool of few distinct letters (see the .cpp).
+    // The same counts packed into one number, for a pool of few distinct letters (see the .cpp).
     bool packed_ = false;
-    std::uint64_t packedPool_ = 0;
-    std::uint64_t guards_ = 0;
+    PackedCounts packedPool_ = 0;
+    PackedCounts guards_ = 0;
     std::size_t packedLimit_ = 0;  // words shorter than this may use the packed counts
-    std::array<std::uint64_t, 256> packedLetter_{};
+    std::array<PackedCounts, 256> packedLetter_{};
 };
 
 // The letter test for one pair; a search builds a LetterPool once instead.

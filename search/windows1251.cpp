@@ -1,7 +1,5 @@
-// The byte-to-character table is asked of iconv once, so no code page is typed in by hand.
+// Windows-1251, byte by byte: a fixed table, since a code page does not change.
 #include "search/windows1251.h"
-
-#include <iconv.h>
 
 #include <algorithm>
 #include <array>
@@ -9,55 +7,36 @@
 
 namespace {
 
-struct CodePage {
-    std::array<char32_t, 256> toUnicode{};
-    // The upper half sorted by character, for the way back.
-    std::array<std::pair<char32_t, unsigned char>, 128> fromUnicode{};
+// The characters of bytes 0x80 to 0xFF. 0x98 is unassigned and stands for U+0098.
+constexpr std::array<char32_t, 128> kUpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+    0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-char32_t DecodeWithIconv(iconv_t converter, unsigned char byte) {
-    char in = static_cast<char>(byte);
-    unsigned char out[4] = {};
-    char* inPtr = &in;
-    char* outPtr = reinterpret_cast<char*>(out);
-    std::size_t inLeft = 1;
-    std::size_t outLeft = sizeof out;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-        return byte;  // unassigned: keep the byte's own value
-    }
-    return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
-}
+// The upper half sorted by character, for the way back.
+constexpr auto kByCharacter = [] {
+    std::array<std::pair<char32_t, unsigned char>, 128> table{};
+    for (unsigned i = 0; i < 128; ++i)
+        table[i] = {kUpperHalf[i], static_cast<unsigned char>(0x80 + i)};
+    std::sort(table.begin(), table.end());
+    return table;
+}();
 
-CodePage BuildCodePage() {
-    CodePage page;
-    for (unsigned byte = 0; byte < 128; ++byte) page.toUnicode[byte] = byte;
-    const iconv_t converter = iconv_open("UTF-32LE", "CP1251");
-    for (unsigned byte = 128; byte < 256; ++byte) {
-        const auto b = static_cast<unsigned char>(byte);
-        page.toUnicode[byte] =
-            converter == reinterpret_cast<iconv_t>(-1) ? byte : DecodeWithIconv(converter, b);
-        page.fromUnicode[byte - 128] = {page.toUnicode[byte], b};
-    }
-    if (converter != reinterpret_cast<iconv_t>(-1)) iconv_close(converter);
-    std::sort(page.fromUnicode.begin(), page.fromUnicode.end());
-    return page;
-}
-
-const CodePage& Windows1251() {
-    static const CodePage page = BuildCodePage();
-    return page;
-}
-
-// The byte for one character, or nothing. The table is built on the first character outside
-// ASCII, so plain ASCII never loads iconv.
 std::optional<char> ToWindows1251Byte(char32_t c) {
-    if (c < 128) return static_cast<char>(c);
-    const auto& table = Windows1251().fromUnicode;
+    if (c < 0x80) return static_cast<char>(c);
     const auto found =
-        std::lower_bound(table.begin(), table.end(), c,
+        std::lower_bound(kByCharacter.begin(), kByCharacter.end(), c,
                          [](const auto& entry, char32_t key) { return entry.first < key; });
-    if (found == table.end() || found->first != c) return std::nullopt;
+    if (found == kByCharacter.end() || found->first != c) return std::nullopt;
     return static_cast<char>(found->second);
 }
 
@@ -86,7 +65,7 @@ std::u32string FromWindows1251(std::string_view bytes) {
     text.reserve(bytes.size());
     for (const char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);
-        text.push_back(byte < 128 ? char32_t{byte} : Windows1251().toUnicode[byte]);
+        text.push_back(byte < 0x80 ? char32_t{byte} : kUpperHalf[byte - 0x80]);
     }
     return text;
 }

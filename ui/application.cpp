@@ -71,6 +71,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         ParkException(std::current_exception());
     }
+    // The box waits until the event's delivery has returned, where the error would surface had
+    // it been let through: its modal loop then runs with no handler half done beneath it (the
+    // click's own delivery has finished), and every event, not only slots, is guarded alike.
     if (const std::exception_ptr error = TakeParkedException()) ShowException(error);
     return handled;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/named_case.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -112,8 +113,7 @@ TEST_F(Wordfind, UsageErrorsAreStatusTwoWithUsage) {
 }
 
 // wordfind where Linux users meet it: other locales, pipes, full disks and UTF-8 lists.
-struct ShellCase {
-    const char* name;
+struct ShellCase : NamedCase {
     std::vector<std::string> args;
     std::string environment;  // LC_ALL=...
     std::string input;        // standard input
@@ -122,8 +122,6 @@ struct ShellCase {
     std::string out;
     std::string err;
 };
-
-void PrintTo(const ShellCase& c, std::ostream* out) { *out << c.name; }
 
 class WordfindInTheShell : public testing::TestWithParam<ShellCase> {};
 
@@ -145,7 +143,7 @@ TEST_P(WordfindInTheShell, StatusAndOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordfindInTheShell,
     testing::Values(
-        ShellCase{"CLocaleReadsAndWritesUtf8",
+        ShellCase{{"CLocaleReadsAndWritesUtf8"},
                   {"ПРОГРАММА"},
                   "LC_ALL=C",
                   "",
@@ -154,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "МАМА\nПАР\nРАМА\n",
                   ""},
         ShellCase{
-            "PosixLocaleToo", {"ПРОГРАММА"}, "LC_ALL=POSIX", "", "", 0, "МАМА\nПАР\nРАМА\n", ""},
-        ShellCase{"WriteErrorSaysWhy",
+            {"PosixLocaleToo"}, {"ПРОГРАММА"}, "LC_ALL=POSIX", "", "", 0, "МАМА\nПАР\nРАМА\n", ""},
+        ShellCase{{"WriteErrorSaysWhy"},
                   {"ПРОГРАММА"},
                   "LC_ALL=C.UTF-8",
                   "",
@@ -163,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "",
                   "wordfind: write error: No space left on device\n"},
-        ShellCase{"ListFromStandardInput",
+        ShellCase{{"ListFromStandardInput"},
                   {"-f", "-", "ПРОГРАММА"},
                   "LC_ALL=C.UTF-8",
                   "\xcf\xc0\xd0\rRAM\n\xcc\xc0\xcc\xc0",
@@ -171,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "ПАР\nМАМА\n",
                   ""},
-        ShellCase{"Utf8ListLetterIsACharacter",
+        ShellCase{{"Utf8ListLetterIsACharacter"},
                   {"-e", "utf-8", "-f", "-", "ПРОГРАММА"},
                   "LC_ALL=C.UTF-8",
                   "МАМА\nПРОГРАММАА\nПАР\n",
@@ -179,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "МАМА\nПАР\n",
                   ""},
-        ShellCase{"LettersWindows1251LacksAreLetters",
+        ShellCase{{"LettersWindows1251LacksAreLetters"},
                   {"-e", "utf-8", "-f", "-", "ẞAB"},
                   "LC_ALL=C.UTF-8",
                   "ẞA\nA?\nAẞẞ\n",
@@ -187,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "ẞA\n",
                   ""},
-        ShellCase{"InvalidUtf8ByteMatchesNoLetter",
+        ShellCase{{"InvalidUtf8ByteMatchesNoLetter"},
                   {"-e", "utf-8", "-f", "-", "AÿB"},
                   "LC_ALL=C.UTF-8",
                   "A\xff\nA\xc3\nBA\n",
@@ -195,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "BA\n",
                   ""},
-        ShellCase{"TypedLetterWindows1251LacksIsNoQuestionMark",
+        ShellCase{{"TypedLetterWindows1251LacksIsNoQuestionMark"},
                   {"-f", "marks", "R€中"},
                   "LC_ALL=C.UTF-8",
                   "",
@@ -203,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "R€\n",
                   ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(Wordfind, HelpAndVersion) {
     EXPECT_EQ(run({"--help"}).status, 0);

@@ -1,4 +1,5 @@
-// A file in memory with given bytes, opened by name like any word list.
+// A file in memory with given bytes, read as standard input: a fuzzer makes a new one for each
+// input, too fresh for a list file, whose reader waits for the clock to tick past a change.
 #pragma once
 
 #include <sys/mman.h>
@@ -24,7 +25,11 @@ public:
     MemoryFile& operator=(const MemoryFile&) = delete;
     ~MemoryFile() { close(fd_); }
 
-    std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+    // Puts the file on standard input, read from its start.
+    void onStandardInput() const {
+        if (dup2(fd_, 0) != 0 || lseek(0, 0, SEEK_SET) != 0)
+            throw std::runtime_error("dup2 failed");
+    }
 
 private:
     int fd_;

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "search/entry_scan.h"
 #include "search/find_words.h"
-#include "search/window_bits.h"
+#include "search/word_list.h"
 #include "tests/fuzz/memory_file.h"
 #include "tests/support/reference.h"
 
@@ -26,10 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto level = static_cast<VectorLevel>(settings % 4);
     UseVectorLevel(level <= BestVectorLevel() ? level : BestVectorLevel());
     const MemoryFile file(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    WordList list = LoadWordList(file.path(), 1 + settings / 4);
+    file.onStandardInput();
+    const auto open = [&](const EntryFilter& filter) {
+        return StreamWordList(filter, 1 + settings / 4);
+    };
     SearchRandom random(settings);
     std::vector<std::string> found;
-    SearchWordList(list, typed, 100, random,
+    SearchWordList(open, typed, 100, random,
                    [&](std::string_view word) { found.emplace_back(word); });
     if (found != expected) std::abort();
     return 0;

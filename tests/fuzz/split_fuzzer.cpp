@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::size_t blockSize = 1 + data[0] % 97;
     const MemoryFile file(data + 1, size - 1);
-    WordList list = LoadWordList(file.path(), blockSize);
+    file.onStandardInput();
+    WordList list = StreamWordList({}, blockSize);
     std::vector<std::string> entries;
     while (const auto entry = list.next()) entries.emplace_back(*entry);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "search/ef_open_error.h"
-#include "search/window_bits.h"
+#include "search/entry_scan.h"
+#include "search/word_list.h"
+#include "tests/support/named_case.h"
 #include "tests/support/reference.h"
 #include "tests/support/temp_dir.h"
 
@@ -24,23 +26,21 @@ std::string ListText(const Words& entries) {
 
 Words Search(const std::string& path, const std::string& typed, int coefficient,
              std::uint32_t seed = 1, std::size_t blockSize = kDefaultBlockSize) {
-    WordList list = LoadWordList(path, blockSize);
     SearchRandom random(seed);
     Words accepted;
-    SearchWordList(list, typed, coefficient, random,
+    const auto open = [&](const EntryFilter& filter) {
+        return LoadWordList(path, filter, blockSize);
+    };
+    SearchWordList(open, typed, coefficient, random,
                    [&](std::string_view word) { accepted.emplace_back(word); });
     return accepted;
 }
 
-struct FilterCase {
-    const char* name;
+struct FilterCase : NamedCase {
     Words list;
     std::string typed;
     Words expected;
 };
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 
 class Filters : public testing::TestWithParam<FilterCase> {};
 
@@ -54,24 +54,24 @@ TEST_P(Filters, AtFullCoefficientReturnEveryPassingEntryInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Filters,
     testing::Values(
-        FilterCase{"MadeFromLetters",
+        FilterCase{{"MadeFromLetters"},
                    {"RAM", "ARM", "RAMP", "ROAM", "GRAM", "MAMA"},
                    "PROGRAM",
                    {"RAM", "ARM", "RAMP", "ROAM", "GRAM"}},
-        FilterCase{"TypedWordItselfNeverReported", {"ABC", "BCA", "ABC", "ABC"}, "ABC", {"BCA"}},
-        FilterCase{"DuplicatesEachReported", {"AB", "AB"}, "ABC", {"AB", "AB"}},
-        FilterCase{"NoCaseFolding", {"ab", "AB", "Ab"}, "ABC", {"AB"}},
-        FilterCase{"SmallTypedFindsNoCapitals", {"ab", "AB"}, "abc", {"ab"}},
+        FilterCase{{"TypedWordItselfNeverReported"}, {"ABC", "BCA", "ABC", "ABC"}, "ABC", {"BCA"}},
+        FilterCase{{"DuplicatesEachReported"}, {"AB", "AB"}, "ABC", {"AB", "AB"}},
+        FilterCase{{"NoCaseFolding"}, {"ab", "AB", "Ab"}, "ABC", {"AB"}},
+        FilterCase{{"SmallTypedFindsNoCapitals"}, {"ab", "AB"}, "abc", {"ab"}},
         // Markers make these spellable, so only the length filter keeps the longer one out.
-        FilterCase{"LongerEntrySkipped", {"!A", "!!A", "!!!A"}, "AB", {"!A"}},
-        FilterCase{"EmptyEntryPassesForNonEmptyWord", {"", "A", ""}, "AB", {"", "A", ""}},
-        FilterCase{"EmptyTypedWordFindsNothing", {"", "A", ""}, "", {}},
-        FilterCase{"SpaceIsALetter", {"A ", " A", "A"}, "A", {}},
-        FilterCase{"Windows1251",
+        FilterCase{{"LongerEntrySkipped"}, {"!A", "!!A", "!!!A"}, "AB", {"!A"}},
+        FilterCase{{"EmptyEntryPassesForNonEmptyWord"}, {"", "A", ""}, "AB", {"", "A", ""}},
+        FilterCase{{"EmptyTypedWordFindsNothing"}, {"", "A", ""}, "", {}},
+        FilterCase{{"SpaceIsALetter"}, {"A ", " A", "A"}, "A", {}},
+        FilterCase{{"Windows1251"},
                    {"\xcc\xc0\xcc\xc0", "\xd0\xc0\xcc\xc0"},
                    "\xcf\xd0\xce\xc3\xd0\xc0\xcc\xcc\xc0",
                    {"\xcc\xc0\xcc\xc0", "\xd0\xc0\xcc\xc0"}}),
-    [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+    CaseName());
 
 class Draw : public testing::Test {
 protected:
@@ -154,6 +154,38 @@ void PrintTo(VectorLevel level, std::ostream* out) { *out << kLevelNames[static_
 
 namespace {
 
+// Mostly small lists, every tenth longer than the reader's blocks, written once for every level:
+// a list is read only once the clock has ticked past its writing, so they are all written first.
+struct GeneratedRound {
+    std::string path;
+    std::string typed;
+    std::size_t blockSize;
+    std::vector<std::string> expected;
+};
+
+const std::vector<GeneratedRound>& GeneratedRounds() {
+    static const TempDir dir;
+    static const std::vector<GeneratedRound> rounds = [] {
+        std::mt19937 random(31337);
+        constexpr std::string_view kListBytes("AAARQBC!a\xc0\xd1\x01\r\r\n\n\n\0", 18);
+        std::vector<GeneratedRound> made;
+        for (int round = 0; round < 400; ++round) {
+            const std::size_t length =
+                round % 10 == 0 ? 300000 + random() % 300000 : random() % 3000;
+            std::string text = RandomBytes(random, length, kListBytes);
+            if (round % 2 == 0) std::erase(text, '\0');
+            std::string typed = RandomTypedWord(random);
+            // Odd small blocks now and then, so that entries and CR LF pairs straddle them.
+            const std::size_t blockSize = round % 3 == 0 ? 1 + random() % 200 : kDefaultBlockSize;
+            auto expected = ReferenceSearch(text, typed);
+            made.push_back({dir.write("list" + std::to_string(round), text), std::move(typed),
+                            blockSize, std::move(expected)});
+        }
+        return made;
+    }();
+    return rounds;
+}
+
 class SearchOnEveryVectorLevel : public testing::TestWithParam<VectorLevel> {
 protected:
     void SetUp() override { UseVectorLevel(GetParam()); }
@@ -162,20 +194,11 @@ protected:
 
 TEST_P(SearchOnEveryVectorLevel, AgreesWithTheRulesOnGeneratedLists) {
     if (GetParam() > BestVectorLevel()) GTEST_SKIP() << "this processor lacks the instructions";
-    std::mt19937 random(31337);
-    constexpr std::string_view kListBytes("AAARQBC!a\xc0\xd1\x01\r\r\n\n\n\0", 18);
-    TempDir dir;
-    for (int round = 0; round < 400; ++round) {
-        // Mostly small lists; every tenth is longer than the reader's blocks.
-        const std::size_t length = round % 10 == 0 ? 300000 + random() % 300000 : random() % 3000;
-        std::string text = RandomBytes(random, length, kListBytes);
-        if (round % 2 == 0) std::erase(text, '\0');
-        const std::string typed = RandomTypedWord(random);
-        const auto path = dir.write("list", text);
-        // Odd small blocks now and then, so that entries and CR LF pairs straddle them.
-        const std::size_t blockSize = round % 3 == 0 ? 1 + random() % 200 : kDefaultBlockSize;
-        ASSERT_EQ(Search(path, typed, 100, 1, blockSize), ReferenceSearch(text, typed))
-            << "round " << round << " typed '" << typed << "' blocks of " << blockSize;
+    const auto& rounds = GeneratedRounds();
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        const auto& r = rounds[round];
+        ASSERT_EQ(Search(r.path, r.typed, 100, 1, r.blockSize), r.expected)
+            << "round " << round << " typed '" << r.typed << "' blocks of " << r.blockSize;
     }
 }
 
@@ -234,7 +257,12 @@ TEST(FindWords, MissingListRaisesCannotOpen) {
     }
 }
 
-TEST(MillisecondsSinceMidnightUtc, WithinADay) {
+TEST(MillisecondsSinceMidnightUtc, CountsFromMidnightOfTheUtcDay) {
+    using namespace std::chrono;
+    const sys_days day = 2026y / December / 15;
+    EXPECT_EQ(MillisecondsSinceMidnightUtc(day), 0u);
+    EXPECT_EQ(MillisecondsSinceMidnightUtc(day + 23h + 59min + 59s + 999ms), 86399999u);
+    EXPECT_EQ(MillisecondsSinceMidnightUtc(day + 13h + 7min + 2s + 45ms), 47222045u);
     EXPECT_LT(MillisecondsSinceMidnightUtc(), 86400000u);
 }
 

@@ -6,19 +6,16 @@
 #include <random>
 #include <string>
 
+#include "tests/support/named_case.h"
 #include "tests/support/reference.h"
 
 namespace {
 
-struct LetterCase {
-    const char* name;
+struct LetterCase : NamedCase {
     std::string letters;
     std::string word;
     bool expected;
 };
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const LetterCase& c, std::ostream* out) { *out << c.name; }
 
 class CanMakeWordTable : public testing::TestWithParam<LetterCase> {};
 
@@ -30,26 +27,26 @@ TEST_P(CanMakeWordTable, MatchesExpectedAndReference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanMakeWordTable,
-    testing::Values(LetterCase{"EmptyWordEmptyPool", "", "", true},
-                    LetterCase{"EmptyWord", "ABC", "", true},
-                    LetterCase{"LongerWord", "AB", "ABC", false},
-                    LetterCase{"SameWord", "PROGRAM", "PROGRAM", true},
-                    LetterCase{"Rearranged", "PROGRAM", "MARGORP", true},
-                    LetterCase{"SubsetOutOfOrder", "PROGRAM", "ROAM", true},
-                    LetterCase{"DoubleInWordSingleInPool", "PROGAM", "ARRAY", false},
-                    LetterCase{"DoubleInBoth", "PROGRAM", "ROR", true},
-                    LetterCase{"TripleInWordDoubleInPool", "PROGRAM", "RRR", false},
-                    LetterCase{"SmallDoesNotPairCapital", "ABC", "a", false},
-                    LetterCase{"CapitalDoesNotPairSmall", "abc", "A", false},
-                    LetterCase{"MarkerInWordNeedsNoPartner", "AB", "A!", true},
-                    LetterCase{"MarkersMakeWordLonger", "A", "!!!A!", true},
-                    LetterCase{"MarkerInPoolPairsNothing", "!A", "!", true},
-                    LetterCase{"MarkerInPoolIsNoLetter", "!A", "A!B", false},
-                    LetterCase{"Cyrillic1251", "\xcf\xd0\xce\xc3\xd0\xc0\xcc\xcc\xc0",
-                               "\xcc\xc0\xcc\xc0", true},
-                    LetterCase{"HighBytesDiffer", "\xc5", "\xa8", false},
-                    LetterCase{"NulIsALetter", std::string("A\0B", 3), std::string("\0", 1), true}),
-    [](const testing::TestParamInfo<LetterCase>& info) { return info.param.name; });
+    testing::Values(
+        LetterCase{{"EmptyWordEmptyPool"}, "", "", true},
+        LetterCase{{"EmptyWord"}, "ABC", "", true}, LetterCase{{"LongerWord"}, "AB", "ABC", false},
+        LetterCase{{"SameWord"}, "PROGRAM", "PROGRAM", true},
+        LetterCase{{"Rearranged"}, "PROGRAM", "MARGORP", true},
+        LetterCase{{"SubsetOutOfOrder"}, "PROGRAM", "ROAM", true},
+        LetterCase{{"DoubleInWordSingleInPool"}, "PROGAM", "ARRAY", false},
+        LetterCase{{"DoubleInBoth"}, "PROGRAM", "ROR", true},
+        LetterCase{{"TripleInWordDoubleInPool"}, "PROGRAM", "RRR", false},
+        LetterCase{{"SmallDoesNotPairCapital"}, "ABC", "a", false},
+        LetterCase{{"CapitalDoesNotPairSmall"}, "abc", "A", false},
+        LetterCase{{"MarkerInWordNeedsNoPartner"}, "AB", "A!", true},
+        LetterCase{{"MarkersMakeWordLonger"}, "A", "!!!A!", true},
+        LetterCase{{"MarkerInPoolPairsNothing"}, "!A", "!", true},
+        LetterCase{{"MarkerInPoolIsNoLetter"}, "!A", "A!B", false},
+        LetterCase{
+            {"Cyrillic1251"}, "\xcf\xd0\xce\xc3\xd0\xc0\xcc\xcc\xc0", "\xcc\xc0\xcc\xc0", true},
+        LetterCase{{"HighBytesDiffer"}, "\xc5", "\xa8", false},
+        LetterCase{{"NulIsALetter"}, std::string("A\0B", 3), std::string("\0", 1), true}),
+    CaseName());
 
 std::string RandomText(std::mt19937& random, std::size_t maxLength) {
     // A small alphabet, so that letters repeat and words often fit; '!' and high bytes included.

@@ -2,23 +2,26 @@
 #include "search/word_list.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "search/ef_open_error.h"
+#include "tests/support/named_case.h"
 #include "tests/support/reference.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,20 +29,16 @@ namespace {
 
 std::vector<std::string> EntriesOf(const std::string& path,
                                    std::size_t blockSize = kDefaultBlockSize) {
-    WordList list = LoadWordList(path, blockSize);
+    WordList list = LoadWordList(path, {}, blockSize);
     std::vector<std::string> entries;
     while (const auto entry = list.next()) entries.emplace_back(*entry);
     return entries;
 }
 
-struct SplitCase {
-    const char* name;
+struct SplitCase : NamedCase {
     std::string bytes;
     std::vector<std::string> expected;
 };
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
 
 class Splitting : public testing::TestWithParam<SplitCase> {};
 
@@ -60,23 +59,24 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Splitting,
-    testing::Values(SplitCase{"CrLf", "ONE\r\nTWO\r\n", Entries{"ONE", "TWO"}},
-                    SplitCase{"NoFinalBreak", "ONE\r\nTWO", Entries{"ONE", "TWO"}},
-                    SplitCase{"LfOnly", "ONE\nTWO\n", Entries{"ONE", "TWO"}},
-                    SplitCase{"CrOnly", "ONE\rTWO\r", Entries{"ONE", "TWO"}},
-                    SplitCase{"LfCrIsTwoBreaks", "ONE\n\rTWO", Entries{"ONE", "", "TWO"}},
-                    SplitCase{"CrCrLfIsTwoBreaks", "ONE\r\r\nTWO", Entries{"ONE", "", "TWO"}},
-                    SplitCase{"EmptyLines", "\r\n\r\nA\r\n\r\n", Entries{"", "", "A", ""}},
-                    SplitCase{"OnlyABreak", "\n", Entries{""}},
-                    SplitCase{"EmptyFile", "", Entries{}},
-                    SplitCase{"TrailingSpaceKept", "WORD \r\n", Entries{"WORD "}},
-                    SplitCase{"DuplicatesKept", "A\nA\n", Entries{"A", "A"}},
-                    SplitCase{"ByteOrderMarkKept", "\xef\xbb\xbfONE\n", Entries{"\xef\xbb\xbfONE"}},
-                    SplitCase{"NulMidLine", "ONE\r\nTW\0O\r\nTHREE"s, Entries{"ONE", "TW"}},
-                    SplitCase{"NulAfterBreak", "ONE\r\n\0TWO\r\n"s, Entries{"ONE"}},
-                    SplitCase{"NulBetweenCrAndLf", "ONE\r\0\nTWO"s, Entries{"ONE"}},
-                    SplitCase{"NulAtStart", "\0ONE\r\n"s, Entries{}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+    testing::Values(SplitCase{{"CrLf"}, "ONE\r\nTWO\r\n", Entries{"ONE", "TWO"}},
+                    SplitCase{{"NoFinalBreak"}, "ONE\r\nTWO", Entries{"ONE", "TWO"}},
+                    SplitCase{{"LfOnly"}, "ONE\nTWO\n", Entries{"ONE", "TWO"}},
+                    SplitCase{{"CrOnly"}, "ONE\rTWO\r", Entries{"ONE", "TWO"}},
+                    SplitCase{{"LfCrIsTwoBreaks"}, "ONE\n\rTWO", Entries{"ONE", "", "TWO"}},
+                    SplitCase{{"CrCrLfIsTwoBreaks"}, "ONE\r\r\nTWO", Entries{"ONE", "", "TWO"}},
+                    SplitCase{{"EmptyLines"}, "\r\n\r\nA\r\n\r\n", Entries{"", "", "A", ""}},
+                    SplitCase{{"OnlyABreak"}, "\n", Entries{""}},
+                    SplitCase{{"EmptyFile"}, "", Entries{}},
+                    SplitCase{{"TrailingSpaceKept"}, "WORD \r\n", Entries{"WORD "}},
+                    SplitCase{{"DuplicatesKept"}, "A\nA\n", Entries{"A", "A"}},
+                    SplitCase{
+                        {"ByteOrderMarkKept"}, "\xef\xbb\xbfONE\n", Entries{"\xef\xbb\xbfONE"}},
+                    SplitCase{{"NulMidLine"}, "ONE\r\nTW\0O\r\nTHREE"s, Entries{"ONE", "TW"}},
+                    SplitCase{{"NulAfterBreak"}, "ONE\r\n\0TWO\r\n"s, Entries{"ONE"}},
+                    SplitCase{{"NulBetweenCrAndLf"}, "ONE\r\0\nTWO"s, Entries{"ONE"}},
+                    SplitCase{{"NulAtStart"}, "\0ONE\r\n"s, Entries{}}),
+    CaseName());
 
 // The reader works through the file in blocks; entries that straddle any power-of-two boundary,
 // a CR LF split across one or ending right at one, and lines far longer than a block must come
@@ -106,45 +106,15 @@ TEST(Splitting, EntriesAcrossBlockBoundaries) {
     }
 }
 
-// Pins the calling thread to the processor it runs on, for the life of the object: a large file
-// is then read by the caller alone, with no helper thread.
-class OnOneProcessor {
-public:
-    OnOneProcessor() {
-        sched_getaffinity(0, sizeof saved_, &saved_);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(sched_getcpu(), &one);
-        sched_setaffinity(0, sizeof one, &one);
-    }
-    ~OnOneProcessor() { sched_setaffinity(0, sizeof saved_, &saved_); }
-
-private:
-    cpu_set_t saved_;
-};
-
-TEST(Splitting, OnOneProcessorTheCallerReadsEveryBlock) {
-    OnOneProcessor pinned;
-    TempDir dir;
-    const std::string text = TextWithCrLfBefore(1);
-    EXPECT_EQ(EntriesOf(dir.write("list", text)), ReferenceSplit(text));
-    const std::string small = "ONE\r\nTWO\rTHREE\n\nFOUR\r";
-    EXPECT_EQ(EntriesOf(dir.write("small", small), 2), ReferenceSplit(small));
-}
-
 TEST(WordListFor, RussianForZeroEnglishForEverythingElse) {
     EXPECT_EQ(WordListFor(0), "Lib.RUS");
     for (const int index : {1, 2, -1, 100}) EXPECT_EQ(WordListFor(index), "Lib.ENG");
 }
 
 // Each case makes something under the name "Lib.RUS" in the working directory.
-struct OpenFailure {
-    const char* name;
+struct OpenFailure : NamedCase {
     std::function<void(const TempDir&)> make;
 };
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const OpenFailure& c, std::ostream* out) { *out << c.name; }
 
 class OpenFailures : public testing::TestWithParam<OpenFailure> {};
 
@@ -162,21 +132,21 @@ TEST_P(OpenFailures, RaiseCannotOpenWithTheNameAsPassed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailures,
-    testing::Values(OpenFailure{"Missing", [](const TempDir&) {}},
-                    OpenFailure{"Directory",
+    testing::Values(OpenFailure{{"Missing"}, [](const TempDir&) {}},
+                    OpenFailure{{"Directory"},
                                 [](const TempDir& d) {
                                     std::filesystem::create_directory(d.path() / "Lib.RUS");
                                 }},
-                    OpenFailure{"FifoWithNoWriter",
+                    OpenFailure{{"FifoWithNoWriter"},
                                 [](const TempDir& d) {
                                     ASSERT_EQ(mkfifo((d.path() / "Lib.RUS").c_str(), 0600), 0);
                                 }},
-                    OpenFailure{"SymlinkToDevZero",
+                    OpenFailure{{"SymlinkToDevZero"},
                                 [](const TempDir& d) {
                                     std::filesystem::create_symlink("/dev/zero",
                                                                     d.path() / "Lib.RUS");
                                 }},
-                    OpenFailure{"Socket",
+                    OpenFailure{{"Socket"},
                                 [](const TempDir& d) {
                                     const int s = socket(AF_UNIX, SOCK_STREAM, 0);
                                     sockaddr_un address{};
@@ -189,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                                               0);
                                     close(s);
                                 }}),
-    [](const testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LoadWordList, RefusedWhileAWriterHoldsAnExclusiveLock) {
     TempDir dir;
@@ -202,31 +172,42 @@ TEST(LoadWordList, RefusedWhileAWriterHoldsAnExclusiveLock) {
     EXPECT_EQ(EntriesOf(path), Entries{"WORD"});
 }
 
+// Root reads any file whatever its mode, so the open is tried as a user without privileges.
 TEST(LoadWordList, UnreadableFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
     TempDir dir;
+    std::filesystem::permissions(
+        dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
     const auto path = dir.write("Lib.ENG", "WORD\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    EXPECT_THROW(LoadWordList(path), EFOpenError);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+                std::_Exit(2);
+            }
+            try {
+                LoadWordList(path);
+            } catch (const EFOpenError&) {
+                std::_Exit(0);
+            }
+            std::_Exit(1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // A writer that takes no lock changes the list while a search reads it, after the first block.
-struct ChangeCase {
-    const char* name;
+// The file is as fresh as can be: written just before it is opened, not backdated, so that a
+// change in the same tick of the clock would leave its stamps as they were.
+struct ChangeCase : NamedCase {
     std::function<void(const std::string& path)> change;
 };
-
-void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 
 class ChangedDuringTheRead : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChangedDuringTheRead, RaisesCannotRead) {
     TempDir dir;
     const auto path = dir.write("list", "ONE\r\nTWO\r\nTHREE\r\nFOUR\r\n");
-    // An old modification time, so that a write now cannot leave it as it was.
-    std::filesystem::last_write_time(
-        path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    WordList list = LoadWordList(path, 4);
+    WordList list = LoadWordList(path, {}, 4);
     EXPECT_EQ(list.next(), "ONE");
     GetParam().change(path);
     try {
@@ -240,36 +221,58 @@ TEST_P(ChangedDuringTheRead, RaisesCannotRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, ChangedDuringTheRead,
-    testing::Values(ChangeCase{"Truncated", [](const std::string& p) { truncate(p.c_str(), 8); }},
-                    ChangeCase{"Appended",
-                               [](const std::string& p) {
-                                   std::ofstream(p, std::ios::app) << "FIVE\r\n";
-                               }},
-                    ChangeCase{"RewrittenInPlaceAtTheSameSize",
-                               [](const std::string& p) {
-                                   std::fstream(p, std::ios::in | std::ios::out) << "ABC";
-                               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        ChangeCase{{"Truncated"}, [](const std::string& p) { truncate(p.c_str(), 8); }},
+        ChangeCase{{"TruncatedToNothing"}, [](const std::string& p) { truncate(p.c_str(), 0); }},
+        ChangeCase{{"Appended"},
+                   [](const std::string& p) { std::ofstream(p, std::ios::app) << "FIVE\r\n"; }},
+        ChangeCase{
+            {"RewrittenInPlaceAtTheSameSize"},
+            [](const std::string& p) { std::fstream(p, std::ios::in | std::ios::out) << "ABC"; }},
+        // The open file is whole, but it is no longer the list its name leads to.
+        ChangeCase{{"ReplacedByRename"},
+                   [](const std::string& p) {
+                       const auto replacement = p + ".new";
+                       std::ofstream(replacement) << "ONE\r\nTWO\r\nTHREE\r\nFOUR\r\n";
+                       std::filesystem::rename(replacement, p);
+                   }}),
+    CaseName());
 
-// Renaming a new file over the list leaves the open one whole: the search reads the old state.
-TEST(ChangedDuringTheRead, ReplacedByRenameReadsTheOldFileToTheEnd) {
+// A writer that never stops appending cannot keep the search going: it reads what was there
+// when the list was opened, then fails.
+TEST(ChangedDuringTheRead, EndlessAppendingEndsAtTheSizeAtOpen) {
     TempDir dir;
-    const auto path = dir.write("list", "ONE\r\nTWO\r\nTHREE\r\n");
-    WordList list = LoadWordList(path, 4);
-    EXPECT_EQ(list.next(), "ONE");
-    std::filesystem::rename(dir.write("new", "NEW\r\n"), path);
-    std::vector<std::string> rest;
-    while (const auto entry = list.next()) rest.emplace_back(*entry);
-    EXPECT_EQ(rest, (std::vector<std::string>{"TWO", "THREE"}));
+    const auto path = dir.write("list", std::string(1 << 16, 'A') + "\r\n");
+    std::atomic<bool> stop = false;
+    std::atomic<int> appended = 0;
+    WordList list = LoadWordList(path, {}, 256);
+    std::thread writer([&] {
+        std::ofstream out(path, std::ios::app);
+        while (!stop) {
+            out << "MORE\r\n" << std::flush;
+            ++appended;
+        }
+    });
+    while (appended == 0) std::this_thread::yield();
+    std::size_t entries = 0;
+    EXPECT_THROW(while (list.next())++ entries, std::runtime_error);
+    stop = true;
+    writer.join();
+    EXPECT_EQ(entries, 1u);
 }
 
-TEST(StreamWordList, ReadsAPipeWithTheSameLineRules) {
+TEST(StreamWordList, ReadsStandardInputWithTheSameLineRules) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     const std::string text = "ONE\r\nTWO\rTHREE\nFOUR";
     ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
     close(ends[1]);
-    WordList list = StreamWordList(FileDescriptor(ends[0]), "(standard input)", 3);
+    const int savedInput = dup(0);
+    dup2(ends[0], 0);
+    close(ends[0]);
+    WordList list = StreamWordList({}, 3);
+    dup2(savedInput, 0);
+    close(savedInput);
     std::vector<std::string> entries;
     while (const auto entry = list.next()) entries.emplace_back(*entry);
     EXPECT_EQ(entries, (std::vector<std::string>{"ONE", "TWO", "THREE", "FOUR"}));
