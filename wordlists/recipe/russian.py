@@ -125,6 +125,8 @@ class Russian:
             if not word.endswith(suffix) or len(word) - len(suffix) < 2:
                 continue
             stem = word[:-len(suffix)]
+            if not VOWELS & set(stem):
+                continue  # ТРЕК is no diminutive of ТОР
             stems = {stem} | {stem[:-1] + c for c in ALTERNATIONS.get(stem[-1], "")}
             # A vowel that drops before the suffix: ВЕТЕР, ВЕТРИК; ОСЁЛ, ОСЛИК.
             stems |= {s[:-1] + vowel + s[-1] for s in set(stems) for vowel in "оеё"
