@@ -117,7 +117,10 @@ template <class Classify>
         scanned += size;
     };
     if (room - count < kWindowSize) going = false;
-    while (going && end - scanned >= kWindowSize) scanWindow(kWindowSize);
+    const std::size_t lastWhole = end >= kWindowSize ? end - kWindowSize : 0;
+    if (end >= kWindowSize) {
+        while (going && scanned <= lastWhole) scanWindow(kWindowSize);
+    }
     if (going && scanned < end) scanWindow(end - scanned);
     state.ended = atNul;
     // An entry that can no longer pass is given up until the next break.

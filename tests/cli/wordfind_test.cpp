@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/named_case.h"
@@ -95,6 +98,31 @@ TEST_F(Wordfind, UnreadableListIsStatusOneWithTheMessage) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "wordfind: Cannot open file locked\n");
+}
+
+// A list that changes while it is searched prints the error and nothing else, however much was
+// found before the change was seen: here a writer appends all the while, and every entry is
+// found, megabytes of them.
+TEST_F(Wordfind, ChangedListPrintsNothingButTheError) {
+    std::string entries;
+    for (int i = 0; i < 1 << 21; ++i) entries += "A\r\n";
+    const auto path = home.write("growing", entries);
+    std::atomic<bool> stop = false;
+    std::atomic<int> appended = 0;
+    std::thread writer([&] {
+        std::ofstream out(path, std::ios::app);
+        while (!stop) {
+            out << "A\r\n" << std::flush;
+            ++appended;
+        }
+    });
+    while (appended == 0) std::this_thread::yield();
+    const auto result = run({"-f", "growing", "AB"});
+    stop = true;
+    writer.join();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "wordfind: Cannot read file growing\n");
 }
 
 TEST_F(Wordfind, UsageErrorsAreStatusTwoWithUsage) {
