@@ -72,66 +72,72 @@ template <class Classify>
                                                    const Classify& classify) {
     std::size_t scanned = state.scanned;
     std::size_t begin = state.begin;
-    bool clean = state.clean;
-    bool afterCr = state.afterCr;
+    std::uint64_t clean = state.clean;
+    std::uint64_t afterCr = state.afterCr;
     std::size_t count = 0;
-    bool going = true;
+    // The clean entries that end in the window at scanned, and whether found is then too full
+    // to take another window's.
+    const auto pass = [&](std::uint64_t cleanEnds, std::uint64_t breaks, std::uint64_t nuls) {
+        do {
+            const auto bit = static_cast<std::size_t>(std::countr_zero(cleanEnds));
+            cleanEnds &= cleanEnds - 1;
+            const std::uint64_t breaksBefore = breaks & LowBits(bit);
+            const std::size_t start = breaksBefore ? scanned + PastHighest(breaksBefore) : begin;
+            const std::size_t at = scanned + bit;
+            // The part of a line before a NUL is the last entry; a NUL starting a line adds none.
+            if (at == start && (nuls >> bit & 1) != 0) continue;
+            if (at - start <= maxLength) found[count++] = {start, at - start};
+        } while (cleanEnds != 0);
+        return room - count < kWindowSize;
+    };
+    // One window of the breaks and marked bytes given, size bytes long; true when found is full.
+    const auto step = [&](const WindowBits& bits, std::uint64_t breaks, std::uint64_t marked,
+                          std::size_t size, std::uint64_t nuls) __attribute__((always_inline)) {
+        // The LF of a CR LF pair is a break that ends no entry.
+        const std::uint64_t pairedLfs = bits.lfs & ((bits.crs << 1) | afterCr);
+        std::uint64_t carried = 0;
+        const bool carryOut = __builtin_add_overflow(~marked, breaks << 1, &carried);
+        const std::uint64_t cleanEnds = (carried + clean) & breaks & ~pairedLfs;
+        const bool full = cleanEnds != 0 && pass(cleanEnds, breaks, nuls);
+        begin = breaks != 0 ? scanned + PastHighest(breaks) : begin;
+        clean = std::uint64_t{carryOut} | breaks >> 63 | (clean & std::uint64_t{marked == 0});
+        afterCr = bits.crs >> (size - 1) & 1;
+        scanned += size;
+        return full;
+    };
+    bool stopped = room - count < kWindowSize;
     bool atNul = false;
-    // One window of size bytes; stops the scan at a NUL, which ends the text, and when found
-    // has too little room left. Whole windows, the rule, compile with size a constant.
-    const auto scanWindow = [&](std::size_t size) __attribute__((always_inline)) {
+    // Whole windows without a NUL, the rule, take the short way.
+    while (!stopped && end - scanned >= kWindowSize) {
         const WindowBits bits = classify(text + scanned);
+        if (bits.nuls != 0) break;
+        const std::uint64_t breaks = bits.crs | bits.lfs;
+        stopped = step(bits, breaks, breaks | bits.foreign, kWindowSize, 0);
+    }
+    // The window with the first NUL, which ends the text there, and the last, part of a window.
+    if (!stopped && scanned < end) {
+        const WindowBits bits = classify(text + scanned);
+        std::size_t size = std::min(end - scanned, kWindowSize);
         std::uint64_t window = LowBits(size);
         const std::uint64_t nuls = bits.nuls & window;
         if (nuls != 0) {
             size = static_cast<std::size_t>(std::countr_zero(nuls)) + 1;
             window = LowBits(size);
-            going = false;
             atNul = true;
         }
         const std::uint64_t breaks = (bits.crs | bits.lfs | nuls) & window;
-        const std::uint64_t marked = breaks | (bits.foreign & window);
-        // The LF of a CR LF pair is a break that ends no entry.
-        const std::uint64_t pairedLfs = bits.lfs & ((bits.crs << 1) | std::uint64_t{afterCr});
-        std::uint64_t carried = 0;
-        const bool carryOut = __builtin_add_overflow(~marked, breaks << 1, &carried);
-        std::uint64_t cleanEnds = (carried + clean) & breaks & ~pairedLfs;
-        if (cleanEnds != 0) {
-            do {
-                const auto bit = static_cast<std::size_t>(std::countr_zero(cleanEnds));
-                cleanEnds &= cleanEnds - 1;
-                const std::uint64_t breaksBefore = breaks & LowBits(bit);
-                const std::size_t start =
-                    breaksBefore ? scanned + PastHighest(breaksBefore) : begin;
-                const std::size_t at = scanned + bit;
-                // The part of a line before a NUL is the last entry; a NUL starting a line
-                // adds none.
-                if (at == start && (nuls >> bit & 1) != 0) continue;
-                if (at - start <= maxLength) found[count++] = {start, at - start};
-            } while (cleanEnds != 0);
-            if (room - count < kWindowSize) going = false;
-        }
-        begin = breaks != 0 ? scanned + PastHighest(breaks) : begin;
-        clean = carryOut || (breaks >> 63) != 0 || (clean && marked == 0);
-        afterCr = (bits.crs >> (size - 1) & 1) != 0;
-        scanned += size;
-    };
-    if (room - count < kWindowSize) going = false;
-    const std::size_t lastWhole = end >= kWindowSize ? end - kWindowSize : 0;
-    if (end >= kWindowSize) {
-        while (going && scanned <= lastWhole) scanWindow(kWindowSize);
+        step(bits, breaks, breaks | (bits.foreign & window), size, nuls);
     }
-    if (going && scanned < end) scanWindow(end - scanned);
     state.ended = atNul;
     // An entry that can no longer pass is given up until the next break.
-    if (!clean || scanned - begin > maxLength) {
-        clean = false;
+    if (clean == 0 || scanned - begin > maxLength) {
+        clean = 0;
         begin = scanned;
     }
     state.scanned = scanned;
     state.begin = begin;
-    state.clean = clean;
-    state.afterCr = afterCr;
+    state.clean = clean != 0;
+    state.afterCr = afterCr != 0;
     return count;
 }
 
@@ -285,12 +291,11 @@ WORDFINDER_AVX512 __m512i LoadNibbleTable512(const NibbleTable& table) {
 
 // AVX-512 compares a whole window at once straight into mask registers, and does the AVX2
 // version's nibble lookups on all 64 bytes. The whole set needs only the breaks.
+template <bool kAll>
 class Avx512Bits {
 public:
     WORDFINDER_AVX512 explicit Avx512Bits(const Tables& t)
-        : all_(t.allowed.isAll()),
-          low_(LoadNibbleTable512(t.low)),
-          high_(LoadNibbleTable512(t.high)) {}
+        : low_(LoadNibbleTable512(t.low)), high_(LoadNibbleTable512(t.high)) {}
 
     WORDFINDER_AVX512 WindowBits operator()(const char* p) const {
         const __m512i v = _mm512_loadu_si512(p);
@@ -298,7 +303,7 @@ public:
         bits.crs = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\r'));
         bits.lfs = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n'));
         bits.nuls = _mm512_testn_epi8_mask(v, v);
-        if (!all_) {
+        if constexpr (!kAll) {
             const __m512i nibble = _mm512_set1_epi8(0x0f);
             const __m512i lowClasses = _mm512_shuffle_epi8(low_, _mm512_and_si512(v, nibble));
             const __m512i highClasses =
@@ -309,14 +314,15 @@ public:
     }
 
 private:
-    bool all_;
     __m512i low_;
     __m512i high_;
 };
 
+template <bool kAll>
 WORDFINDER_AVX512 std::size_t Avx512Scan(const Tables& t, const char* text, std::size_t end,
                                          ScanState& state, EntrySpan* found, std::size_t room) {
-    const std::size_t count = ScanWith(text, end, t.maxLength, state, found, room, Avx512Bits(t));
+    const std::size_t count =
+        ScanWith(text, end, t.maxLength, state, found, room, Avx512Bits<kAll>(t));
     _mm256_zeroupper();
     return count;
 }
@@ -326,7 +332,8 @@ WORDFINDER_AVX512 std::size_t Avx512Scan(const Tables& t, const char* text, std:
 Tables::Scan ScanFor(VectorLevel level, const Tables& t) {
     const bool all = t.allowed.isAll();
 #if WORDFINDER_X86
-    if (level == VectorLevel::kAvx512 && (all || t.nibblesExact)) return Avx512Scan;
+    if (level == VectorLevel::kAvx512 && all) return Avx512Scan<true>;
+    if (level == VectorLevel::kAvx512 && t.nibblesExact) return Avx512Scan<false>;
     if (level >= VectorLevel::kAvx2 && !all && t.nibblesExact) return Avx2Scan;
     if (level >= VectorLevel::kSse2 && (all || t.members <= t.memberRows.size())) return Sse2Scan;
 #endif
