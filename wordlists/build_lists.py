@@ -1,15 +1,13 @@
 #!/usr/bin/env python3
-"""Builds the word lists from Debian's dictionary packages into the folder given:
-Lib.RUS and Lib.ENG (the game lists, longest word first) and all/Lib.RUS and all/Lib.ENG (every
-part of speech, alphabetical). The same packages give the same bytes on every run.
-
-    build_lists.py OUT_DIR           build the four lists
-    build_lists.py --explain WORD... say which lists take each word, and why"""
+"""Builds the word lists from Debian's dictionary packages and the npm package az into the folder
+given: Lib.RUS and Lib.ENG (the game lists, longest word first) and all/Lib.RUS and all/Lib.ENG
+(every part of speech, alphabetical). The same packages give the same bytes on every run."""
+import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from recipe import list_file, sources  # noqa: E402
+from recipe import inputs, list_file, sources  # noqa: E402
 
 
 def build(out_dir):
@@ -18,10 +16,10 @@ def build(out_dir):
                            (sources.load_english(), "Lib.ENG")):
         game, everything = [], []
         for word in language.candidates_in_order():
-            in_game, in_all, _ = language.classify(word)
-            if in_game:
+            verdict = language.classify(word)
+            if verdict.game:
                 game.append(word)
-            if in_all:
+            if verdict.all_words:
                 everything.append(word)
         # Write beside and rename, so that an interrupted run leaves no half list.
         for path, words, key in ((os.path.join(out_dir, name), game, list_file.longest_first_key),
@@ -35,15 +33,27 @@ def explain(words):
     russian, english = sources.load_russian(), sources.load_english()
     for word in words:
         language = russian if any("а" <= c <= "я" or c == "ё" for c in word.lower()) else english
-        in_game, in_all, reason = language.classify(word.lower())
-        print(f"{word}\tgame={'yes' if in_game else 'no'}\tall={'yes' if in_all else 'no'}"
-              f"\t{reason}")
+        verdict = language.classify(word.lower())
+        print(f"{word}\tgame={'yes' if verdict.game else 'no'}"
+              f"\tall={'yes' if verdict.all_words else 'no'}\t{verdict.reason}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    action = parser.add_mutually_exclusive_group(required=True)
+    action.add_argument("out_dir", nargs="?", help="build the four lists into this folder")
+    action.add_argument("--explain", nargs="+", metavar="WORD",
+                        help="say which lists take each word, and why")
+    action.add_argument("--inputs", action="store_true",
+                        help="print the packages' files the lists are built from, one a line")
+    args = parser.parse_args()
+    if args.explain:
+        explain(args.explain)
+    elif args.inputs:
+        print("\n".join(inputs.every_file()))
+    else:
+        build(args.out_dir)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) >= 2 and sys.argv[1] == "--explain":
-        explain(sys.argv[2:])
-    elif len(sys.argv) == 2:
-        build(sys.argv[1])
-    else:
-        sys.exit(__doc__)
+    main()

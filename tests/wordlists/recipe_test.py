@@ -1,11 +1,14 @@
 """The word-list recipe: which words each list takes and why, the order and layout of the built
 lists, and that a rebuild gives the same bytes. Usage: recipe_test.py BUILD_DIR"""
+import builtins
 import filecmp
+import gzip
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 WORDLISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "wordlists")
 sys.path.insert(0, WORDLISTS)
@@ -70,23 +73,70 @@ ENGLISH = [
 ]
 
 
+def build_lists(*args, cwd=None):
+    return subprocess.run([sys.executable, os.path.join(WORDLISTS, "build_lists.py"), *args],
+                          cwd=cwd, capture_output=True, text=True)
+
+
 class Classification(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.russian = sources.load_russian()
-        cls.english = sources.load_english()
+        # Loading notes every file outside the project that the recipe opens or hands to a tool.
+        cls.package_files_read = set()
+        real_open, real_gzip_open, real_run = builtins.open, gzip.open, subprocess.run
+
+        def note(path):
+            if isinstance(path, str) and (path.startswith("/usr/") or "node_modules" in path):
+                cls.package_files_read.add(os.path.normpath(path))
+
+        def noting_open(opener):
+            def opened(path, *args, **kwargs):
+                note(path)
+                return opener(path, *args, **kwargs)
+            return opened
+
+        def noting_run(command, *args, **kwargs):
+            for argument in command:
+                note(argument)
+            return real_run(command, *args, **kwargs)
+
+        with mock.patch("builtins.open", noting_open(real_open)), \
+                mock.patch("gzip.open", noting_open(real_gzip_open)), \
+                mock.patch("subprocess.run", noting_run):
+            cls.russian = sources.load_russian()
+            cls.english = sources.load_english()
 
     def check(self, language, table):
         for word, game, everything, why in table:
             with self.subTest(word=word, why=why):
-                in_game, in_all, reason = language.classify(word)
-                self.assertEqual((in_game, in_all), (game, everything), reason)
+                verdict = language.classify(word)
+                self.assertEqual((verdict.game, verdict.all_words), (game, everything),
+                                 verdict.reason)
 
     def test_russian(self):
         self.check(self.russian, RUSSIAN)
 
     def test_english(self):
         self.check(self.english, ENGLISH)
+
+    def test_build_rule_depends_on_every_package_file_read(self):
+        printed = build_lists("--inputs")
+        self.assertEqual(printed.returncode, 0, printed.stderr)
+        named = {os.path.normpath(path) for path in printed.stdout.splitlines()}
+        self.assertTrue(self.package_files_read)
+        self.assertLessEqual(self.package_files_read, named)
+        self.assertEqual([path for path in named if not os.path.isfile(path)], [])
+
+
+class CommandLine(unittest.TestCase):
+    def test_help_and_mistakes_build_nothing(self):
+        for args, status in ((["--help"], 0), ([], 2), (["--explain"], 2),
+                             (["out", "--inputs"], 2)):
+            with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
+                run = build_lists(*args, cwd=folder)
+                self.assertEqual(run.returncode, status, run.stderr)
+                self.assertIn("usage:", run.stdout + run.stderr)
+                self.assertEqual(os.listdir(folder), [])
 
 
 def read_list(path):
@@ -113,8 +163,8 @@ class BuiltLists(unittest.TestCase):
 
     def test_rebuild_gives_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as out:
-            subprocess.run([sys.executable, os.path.join(WORDLISTS, "build_lists.py"), out],
-                           check=True)
+            built = build_lists(out)
+            self.assertEqual(built.returncode, 0, built.stderr)
             for name in ("Lib.RUS", "Lib.ENG", "all/Lib.RUS", "all/Lib.ENG"):
                 with self.subTest(name=name):
                     self.assertTrue(filecmp.cmp(os.path.join(out, name),

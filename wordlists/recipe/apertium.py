@@ -3,13 +3,11 @@ import collections
 import re
 import subprocess
 
-ANALYSER = "/usr/share/apertium/apertium-rus-ukr/rus-ukr.automorf.bin"
-
 
 class Analysis:
     """What the analyser says of each word: a list of (lemma, set of tags), empty when unknown."""
 
-    def __init__(self, words, analyser=ANALYSER):
+    def __init__(self, words, analyser):
         text = "".join(word + "\n" for word in words)
         out = subprocess.run(["lt-proc", analyser], input=text, capture_output=True, text=True,
                              check=True).stdout

@@ -7,8 +7,6 @@ import collections
 import gzip
 import re
 
-DICTIONARY = "/usr/share/dictd/mueller7.dict.dz"
-
 # The labels that start a sense of each part of speech; _attr. opens adjectival uses of a noun.
 _PART_OF_SPEECH = {
     "_n.": "noun", "_attr.": "other", "_a.": "other", "_adv.": "other", "_v.": "other",
@@ -21,7 +19,7 @@ _SEGMENT = re.compile(r"(_[A-Za-z-]+\.|;|,|:|\d+\)|[а-я]\))")
 _RUSSIAN_WORD = re.compile("[а-яё]+")
 
 
-def read_translations(path=DICTIONARY):
+def read_translations(path):
     """Returns two counters of Russian words: met in noun senses, and met in other senses."""
     nouns, others = collections.Counter(), collections.Counter()
     part = None

@@ -1,10 +1,8 @@
 """Reads the Russian thesaurus mythes-ru: groups of single-word synonyms."""
 import re
 
-THESAURUS = "/usr/share/mythes/th_ru_RU_v2.dat"
 
-
-def read_groups(path=THESAURUS):
+def read_groups(path):
     """Each headword with its synonyms, as one set per line of meanings."""
     groups = []
     with open(path, encoding="utf-8-sig") as thesaurus:

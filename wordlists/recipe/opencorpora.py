@@ -4,11 +4,8 @@ Each form's payloads name a paradigm and the form's place in it; an analysis giv
 the grammemes of the form, usage labels included (Slng, Trad, Name …)."""
 import array
 import json
-import os
 import struct
 
-DICTS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "node_modules",
-                     "az", "dicts")
 _PAYLOAD_SEPARATOR = 1
 
 
@@ -82,18 +79,18 @@ class _Dawg:
 
 
 class Dictionary:
-    def __init__(self, folder=DICTS):
-        with open(os.path.join(folder, "words.dawg"), "rb") as words:
+    def __init__(self, words_path, meta_path, suffixes_path, grammemes_path, paradigms_path):
+        with open(words_path, "rb") as words:
             self._words = _Dawg(words.read())
-        with open(os.path.join(folder, "meta.json"), encoding="utf-8") as meta:
+        with open(meta_path, encoding="utf-8") as meta:
             options = dict(json.load(meta))["compile_options"]
         self._prefixes = options["paradigm_prefixes"]
-        with open(os.path.join(folder, "suffixes.json"), encoding="utf-8") as suffixes:
+        with open(suffixes_path, encoding="utf-8") as suffixes:
             self._suffixes = json.load(suffixes)
-        with open(os.path.join(folder, "gramtab-opencorpora-int.json"), encoding="utf-8") as tags:
+        with open(grammemes_path, encoding="utf-8") as tags:
             self._tags = [frozenset(tag.replace(" ", ",").split(",")) for tag in json.load(tags)]
         self._paradigms = []
-        with open(os.path.join(folder, "paradigms.array"), "rb") as paradigms:
+        with open(paradigms_path, "rb") as paradigms:
             count = struct.unpack("<H", paradigms.read(2))[0]
             for _ in range(count):
                 length = struct.unpack("<H", paradigms.read(2))[0]

@@ -10,6 +10,8 @@ slang, trademarks and names leave the game list.
 Each decision comes with its reason, which the tests and README quote."""
 import re
 
+from .verdict import Verdict
+
 # Flags whose rules decline a noun; E and G decline nouns and adjectives alike.
 NOUN_FLAGS = set("HIJKNFO")
 MIXED_FLAGS = set("EG")
@@ -147,10 +149,10 @@ class Russian:
         if nouns:
             if all(tags & REJECTED_LABELS for tags in nouns):
                 labels = ", ".join(sorted(set().union(*nouns) & REJECTED_LABELS))
-                return False, True, f"labelled {labels} (OpenCorpora)"
+                return Verdict(False, True, f"labelled {labels} (OpenCorpora)")
             return None
         if all("NUMR" in tags for _, tags in readings):
-            return False, True, "numeral (OpenCorpora)"
+            return Verdict(False, True, "numeral (OpenCorpora)")
         return None
 
     def is_flagged_noun(self, word, flags):
@@ -224,37 +226,41 @@ class Russian:
         return bool(known) and 2 * nouns > len(known)
 
     def classify(self, word):
-        """Returns (in the game list, in the all-words list, reason)."""
+        """The word's Verdict."""
         flags = self.entries.get(word)
         if word in self.plural_only:
-            return word not in self.excluded, True, "plural-only noun (review list)"
+            return Verdict(word not in self.excluded, True, "plural-only noun (review list)")
         if word in self.common_nouns:
-            return word not in self.excluded, True, "noun the sources leave out (review list)"
+            return Verdict(word not in self.excluded, True,
+                           "noun the sources leave out (review list)")
         if flags is None:
-            return False, False, "not a lower-case hunspell-ru entry with a vowel"
+            return Verdict(False, False, "not a lower-case hunspell-ru entry with a vowel")
         if word in self.bare_nouns:
-            game, everything, reason = True, True, "bare noun (review list)"
+            verdict = Verdict(True, True, "bare noun (review list)")
         else:
-            game, everything, reason = self._classify(word, flags)
-            if not game and "е" in word:
+            verdict = self._classify(word, flags)
+            if not verdict.game and "е" in word:
                 # The dictionary spells Ё words with Е too; the Е spelling goes where the Ё one does.
                 for spelling in yo_spellings(word):
-                    if spelling in self.entries and self.classify(spelling)[0]:
-                        game, everything, reason = True, True, f"Е spelling of {spelling.upper()}"
+                    if spelling in self.entries and self.classify(spelling).game:
+                        verdict = Verdict(True, True, f"Е spelling of {spelling.upper()}")
                         break
-        if game:
-            game, everything, reason = self.opencorpora_verdict(word) or (game, everything, reason)
-        if game and word not in self.diminutives_kept:
+        if not verdict.game:
+            return verdict
+        verdict = self.opencorpora_verdict(word) or verdict
+        if not verdict.game:
+            return verdict
+        if word not in self.diminutives_kept:
             base = self.diminutive_base(word)
             if base:
-                return False, everything, f"diminutive of {base.upper()}"
-        if game and word in self.excluded:
-            return False, everything, "obscene or vulgar (exclusion list)"
-        if game and word in self.not_nouns:
-            return False, everything, "not a noun a player accepts (review list)"
-        if game and word in self.rare_short:
-            return False, everything, "short noun a player would challenge (review list)"
-        return game, everything, reason
+                return Verdict(False, True, f"diminutive of {base.upper()}")
+        if word in self.excluded:
+            return Verdict(False, True, "obscene or vulgar (exclusion list)")
+        if word in self.not_nouns:
+            return Verdict(False, True, "not a noun a player accepts (review list)")
+        if word in self.rare_short:
+            return Verdict(False, True, "short noun a player would challenge (review list)")
+        return verdict
 
     def _classify(self, word, flags):
         analysis = self.evidence.analysis
@@ -262,47 +268,47 @@ class Russian:
         if flags and self.is_flagged_noun(word, flags):
             if not (PLURAL_ENDING.search(word) and "O" in flags):
                 if TECHNICAL_SUFFIX.search(word) and not self.in_use(word):
-                    return False, True, "technical term no other source knows"
-                return True, True, "noun flags"
+                    return Verdict(False, True, "technical term no other source knows")
+                return Verdict(True, True, "noun flags")
             # A plural the dictionary lists to decline a noun, or a noun with only a plural.
             if any("Pltm" in tags for tags in self.opencorpora_nouns(word)):
-                return True, True, "plural-only noun (OpenCorpora)"
+                return Verdict(True, True, "plural-only noun (OpenCorpora)")
             if analysis.is_lemma(word, "n", "pl"):
-                return True, True, "plural-only noun (Apertium)"
+                return Verdict(True, True, "plural-only noun (Apertium)")
             if analysis.knows(word):
-                return False, False, "plural of another noun (Apertium)"
+                return Verdict(False, False, "plural of another noun (Apertium)")
             if mueller[word]:
-                return True, True, "plural-only noun (Mueller)"
+                return Verdict(True, True, "plural-only noun (Mueller)")
             if any(word.endswith(p) and len(word) > len(p) for p in self.plural_only):
-                return True, True, "compound of a plural-only noun"
+                return Verdict(True, True, "compound of a plural-only noun")
             if self.has_singular(word):
-                return False, False, "plural of a noun in the dictionary"
+                return Verdict(False, False, "plural of a noun in the dictionary")
             if word in self.evidence.synonyms:
-                return True, True, "plural-only noun (mythes-ru)"
-            return False, False, "plural with no evidence of a noun that has only a plural"
+                return Verdict(True, True, "plural-only noun (mythes-ru)")
+            return Verdict(False, False, "plural with no evidence of a noun that has only a plural")
         if flags and flags <= set("HI"):
-            return False, False, "instrumental form listed to make its -ею variant"
+            return Verdict(False, False, "instrumental form listed to make its -ею variant")
         if flags:
             if analysis.is_lemma(word, "n", "nom", "sg") and self.mueller_says_noun(word):
-                return True, True, "adjective used as a noun (Apertium, Mueller)"
-            return False, True, "declined as a verb or adjective"
+                return Verdict(True, True, "adjective used as a noun (Apertium, Mueller)")
+            return Verdict(False, True, "declined as a verb or adjective")
         # A bare form: the flags say nothing.
         if analysis.is_lemma(word, "n", "nom"):
-            return True, True, "bare noun (Apertium)"
+            return Verdict(True, True, "bare noun (Apertium)")
         if analysis.is_lemma(word):
-            return False, True, "bare lemma of another part of speech (Apertium)"
+            return Verdict(False, True, "bare lemma of another part of speech (Apertium)")
         if analysis.knows(word):
-            return False, False, "inflected form (Apertium)"
+            return Verdict(False, False, "inflected form (Apertium)")
         inflection_ending = INFLECTION_ENDING.search(word)
         inflected = inflection_ending or self.is_inflected_form(word)
         if self.mueller_says_noun(word) and not inflection_ending:
-            return True, True, "bare noun (Mueller)"
+            return Verdict(True, True, "bare noun (Mueller)")
         if word in self.evidence.synonyms and not inflected:
             if self.synonyms_say_noun(word):
-                return True, True, "bare noun (its synonyms in mythes-ru are nouns)"
-            return False, True, "bare word whose synonyms are not nouns (mythes-ru)"
+                return Verdict(True, True, "bare noun (its synonyms in mythes-ru are nouns)")
+            return Verdict(False, True, "bare word whose synonyms are not nouns (mythes-ru)")
         if inflected:
-            return False, False, "inflected form of another entry"
+            return Verdict(False, False, "inflected form of another entry")
         if self.evidence.mueller_nouns[word] or self.evidence.mueller_others[word]:
-            return False, True, "bare word Mueller uses as another part of speech"
-        return False, False, "bare form no source knows: an abbreviation or a stray form"
+            return Verdict(False, True, "bare word Mueller uses as another part of speech")
+        return Verdict(False, False, "bare form no source knows: an abbreviation or a stray form")

@@ -1,16 +1,13 @@
 """Gathers what the recipe reads: the Debian packages' files and the word lists kept in wordlists/."""
 import os
 
-from . import apertium, english, hunspell, mueller, mythes, opencorpora, russian, tesseract
-
-HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-HUNSPELL_RU = "/usr/share/hunspell/ru_RU"
+from . import apertium, english, hunspell, inputs, mueller, mythes, opencorpora, russian, tesseract
 
 
 def read_word_set(name):
     """A word list of ours: one word a line, # starts a comment."""
     words = set()
-    with open(os.path.join(HERE, name), encoding="utf-8") as listing:
+    with open(os.path.join(inputs.WORDLISTS, name), encoding="utf-8") as listing:
         for line in listing:
             word = line.split("#", 1)[0].strip()
             if word:
@@ -19,12 +16,17 @@ def read_word_set(name):
 
 
 def load_russian():
-    entries = hunspell.read_entries(HUNSPELL_RU + ".dic")
-    expander = hunspell.Expander(hunspell.read_suffix_rules(HUNSPELL_RU + ".aff"))
-    nouns, others = mueller.read_translations()
-    analysis = apertium.Analysis(sorted(w for w in entries if w.islower()))
-    evidence = russian.Evidence(analysis, nouns, others, mythes.read_groups(),
-                               tesseract.read_words(), opencorpora.Dictionary())
+    entries = hunspell.read_entries(inputs.HUNSPELL_RU_DIC)
+    expander = hunspell.Expander(hunspell.read_suffix_rules(inputs.HUNSPELL_RU_AFF))
+    nouns, others = mueller.read_translations(inputs.MUELLER)
+    analysis = apertium.Analysis(sorted(w for w in entries if w.islower()),
+                                 inputs.APERTIUM_ANALYSER)
+    opencorpora_dictionary = opencorpora.Dictionary(inputs.AZ_WORDS, inputs.AZ_META,
+                                                    inputs.AZ_SUFFIXES, inputs.AZ_GRAMMEMES,
+                                                    inputs.AZ_PARADIGMS)
+    evidence = russian.Evidence(analysis, nouns, others, mythes.read_groups(inputs.MYTHES),
+                               tesseract.read_words(inputs.TESSERACT_MODEL),
+                               opencorpora_dictionary)
     reviewed = russian.Reviewed(read_word_set("excluded-ru.txt"), read_word_set("not-nouns-ru.txt"),
                                 read_word_set("plural-only-ru.txt"),
                                 read_word_set("bare-nouns-ru.txt"),

@@ -4,10 +4,8 @@ import os
 import subprocess
 import tempfile
 
-MODEL = "/usr/share/tesseract-ocr/5/tessdata/rus.traineddata"
 
-
-def read_words(model=MODEL):
+def read_words(model):
     """The model's words in small letters, Ё kept."""
     with tempfile.TemporaryDirectory() as folder:
         prefix = os.path.join(folder, "rus.")

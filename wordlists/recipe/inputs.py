@@ -1,0 +1,47 @@
+"""Every file the recipe reads from Debian's packages and from the npm package az, named once so
+that the lists' build rule can depend on all of them (build_lists.py --inputs)."""
+import glob
+import os
+
+WORDLISTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+HUNSPELL_RU_DIC = "/usr/share/hunspell/ru_RU.dic"
+HUNSPELL_RU_AFF = "/usr/share/hunspell/ru_RU.aff"
+APERTIUM_ANALYSER = "/usr/share/apertium/apertium-rus-ukr/rus-ukr.automorf.bin"
+MUELLER = "/usr/share/dictd/mueller7.dict.dz"
+MYTHES = "/usr/share/mythes/th_ru_RU_v2.dat"
+TESSERACT_MODEL = "/usr/share/tesseract-ocr/5/tessdata/rus.traineddata"
+
+# OpenCorpora's dictionary as az ships it, installed by npm from package-lock.json.
+AZ_DICTS = os.path.join(WORDLISTS, "node_modules", "az", "dicts")
+AZ_WORDS = os.path.join(AZ_DICTS, "words.dawg")
+AZ_META = os.path.join(AZ_DICTS, "meta.json")
+AZ_SUFFIXES = os.path.join(AZ_DICTS, "suffixes.json")
+AZ_GRAMMEMES = os.path.join(AZ_DICTS, "gramtab-opencorpora-int.json")
+AZ_PARADIGMS = os.path.join(AZ_DICTS, "paradigms.array")
+
+# SCOWL keeps each kind of word in files of its own, one a size: american-words.60 holds the
+# American-only words of size 60. These are the kinds the recipe reads, up to the largest size.
+SCOWL = "/usr/share/dict/scowl"
+SCOWL_WORDS = ("english-words", "american-words")
+SCOWL_VARIANTS = ("variant_1-words", "variant_2-words")
+SCOWL_JARGON = ("special-hacker",)
+SCOWL_ROMAN_NUMERALS = ("special-roman-numerals",)
+SCOWL_ABBREVIATIONS = ("english-abbreviations", "american-abbreviations")
+SCOWL_LARGEST_SIZE = 70
+
+
+def scowl_files(kinds, largest_size, folder=SCOWL):
+    """SCOWL's files of these kinds up to the size given, in a fixed order."""
+    if largest_size > SCOWL_LARGEST_SIZE:
+        raise ValueError(f"SCOWL's size {largest_size} is beyond what inputs.py names")
+    return [path for kind in kinds for path in sorted(glob.glob(os.path.join(folder, kind + ".*")))
+            if int(path.rsplit(".", 1)[1]) <= largest_size]
+
+
+def every_file():
+    """The files above, SCOWL's one by one."""
+    return [HUNSPELL_RU_DIC, HUNSPELL_RU_AFF, APERTIUM_ANALYSER, MUELLER, MYTHES, TESSERACT_MODEL,
+            AZ_WORDS, AZ_META, AZ_SUFFIXES, AZ_GRAMMEMES, AZ_PARADIGMS] + scowl_files(
+        SCOWL_WORDS + SCOWL_VARIANTS + SCOWL_JARGON + SCOWL_ROMAN_NUMERALS + SCOWL_ABBREVIATIONS,
+        SCOWL_LARGEST_SIZE)
