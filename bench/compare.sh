@@ -21,6 +21,18 @@ median() {
     done | sort -n | awk '{t[NR] = $1} END {printf "%.4f", t[int((NR + 1) / 2)]}'
 }
 
+# Median over $runs pairs of the ratio of a wordfind run to the wc -l run just after it: the
+# pairs share the machine's speed of the moment. The arguments are wordfind's.
+paired_ratio() {
+    for _ in $(seq "$runs"); do
+        local start=$EPOCHREALTIME
+        "$wordfind" "$@" >/dev/null
+        local middle=$EPOCHREALTIME
+        wc -l "$list" >/dev/null
+        awk -v a="$start" -v b="$middle" -v c="$EPOCHREALTIME" 'BEGIN {printf "%.4f\n", (b - a) / (c - b)}'
+    done | sort -n | awk '{t[NR] = $1} END {printf "%.2f", t[int((NR + 1) / 2)]}'
+}
+
 peak_mib() {
     /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1 | awk '{printf "%.1f", $1 / 1024}'
 }
@@ -36,7 +48,7 @@ echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
     "($(grep -m1 'vendor_id' /proc/cpuinfo | cut -d: -f2 | xargs); vector flags: $vector_flags), $(date -u +%Y-%m-%d)"
 echo "List: 5,000,000 entries, $size_mib MiB; medians of $runs runs after a warm-up"
 echo
-echo "| typed word | letters | found | wordfind --count | wc -l | an -w | wordfind / wc -l | an -w / wordfind | wordfind peak MiB |"
+echo "| typed word | letters | found | wordfind --count | wc -l | an -w | wordfind / wc -l, paired | an -w / wordfind | wordfind peak MiB |"
 echo "|---|---|---|---|---|---|---|---|---|"
 for word in MOTHER PROGRAMMER INTERNATIONALIZATION; do
     found=$("$wordfind" --count -f "$list" "$word")
@@ -45,8 +57,14 @@ for word in MOTHER PROGRAMMER INTERNATIONALIZATION; do
     t_an=$(median "$an" -w -d "$list" "$word")
     peak=$(peak_mib "$wordfind" --count -f "$list" "$word")
     echo "| $word | ${#word} | $found | ${t_wordfind} s | ${t_wc} s | ${t_an} s |" \
-        "$(ratio "$t_wordfind" "$t_wc") | $(ratio "$t_an" "$t_wordfind") | $peak |"
+        "$(paired_ratio --count -f "$list" "$word") | $(ratio "$t_an" "$t_wordfind") | $peak |"
 done
+
+# A result held whole until the list is known unchanged: every entry found and printed.
+every=$(printf 'ABCDEFGHIJKLMNOPQRSTUVWXYZ%.0s' $(seq 16))
+echo
+echo "Printing every one of the 5,000,000 entries (the result is held until the file is known" \
+    "whole) peaks at $(peak_mib "$wordfind" -f "$list" "$every") MiB, against the list's $size_mib MiB."
 
 million=$work/list-1000000
 "$build/bench/make_list" 1000000 >"$million"
@@ -78,6 +96,31 @@ echo
 echo "| entries | search inside the process |"
 echo "|---|---|"
 awk '{printf "| %d | %.5f s |\n", $1, $2}' "$work/inside.dat"
+
+# The shipped lists inside the process, each search against the floor: opening the same file and
+# reading it whole into a reused buffer. Then again with the other processor kept busy.
+shipped() {
+    "$build/bench/search_bench" --benchmark_filter='BM_Shipped' --benchmark_repetitions=15 \
+        --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+        awk -F, '/_median"/ {
+            gsub(/"/, "", $8); split($8, label, " ");
+            if ($1 ~ /Floor/) { floor[label[1]] = $3; next }
+            printf "| %s | %s | %.1f us | %.1f us | %.2f |\n", label[1], label[2], $3, floor[label[1]], $3 / floor[label[1]]
+        }'
+}
+echo
+echo "| list | typed word | search (median) | read whole file | ratio |"
+echo "|---|---|---|---|---|"
+shipped
+echo
+echo "The same with the other processor busy:"
+echo
+echo "| list | typed word | search (median) | read whole file | ratio |"
+echo "|---|---|---|---|---|"
+sh -c 'while :; do :; done' &
+busy=$!
+shipped
+kill "$busy"
 
 if [ -x "$build/bench/window_bench" ]; then
     echo

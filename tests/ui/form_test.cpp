@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "ui/Unit1.h"
 #include "ui/application.h"
@@ -228,6 +230,34 @@ private slots:
 
         search("PROGRAM", 1);
         QCOMPARE(form->Memo1->toPlainText(), QString("RAM\nARM\n"));
+    }
+
+    // A writer that never stops appending cannot keep the window waiting: the search reads what
+    // was there when it opened the list, then reports the change.
+    void growingListEndsInAnErrorAndTheWindowGoesOn() {
+        QByteArray words;
+        for (int i = 0; i < 100000; ++i) words += "RAM\r\n";
+        writeList("Lib.ENG", words);
+        std::atomic<bool> stop = false;
+        std::atomic<int> appended = 0;
+        std::thread writer([&] {
+            QFile file("Lib.ENG");
+            if (!file.open(QIODevice::Append)) return;
+            while (!stop) {
+                file.write("ARM\r\n");
+                file.flush();
+                ++appended;
+            }
+        });
+        while (appended == 0) std::this_thread::yield();
+        MessageBoxCloser closer;
+        search("PROGRAM", 1);
+        stop = true;
+        writer.join();
+        QVERIFY(closer.seen.shown);
+        QCOMPARE(closer.seen.text, QString("Cannot read file Lib.ENG."));
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+        QVERIFY(form->isVisible());
     }
 
     // Under the sanitizers this also shows that a thousand searches leak nothing.
