@@ -22,8 +22,8 @@ constexpr std::size_t kWindowSize = EntryScanner::kWindowSize;
 
 // Bit i of each mask describes byte i of a window.
 struct WindowBits {
-    std::uint64_t crs = 0;
-    std::uint64_t lfs = 0;
+    std::uint64_t breaks = 0;     // CR and LF
+    std::uint64_t pairedLfs = 0;  // LFs right after a CR: the byte before the window counts
     std::uint64_t nuls = 0;
     std::uint64_t foreign = 0;  // not allowed by the filter (break bytes may be either)
 };
@@ -73,7 +73,6 @@ template <class Classify>
     std::size_t scanned = state.scanned;
     std::size_t begin = state.begin;
     std::uint64_t clean = state.clean;
-    std::uint64_t afterCr = state.afterCr;
     std::size_t count = 0;
     // The clean entries that end in the window at scanned, and whether found is then too full
     // to take another window's.
@@ -93,15 +92,13 @@ template <class Classify>
     // One window of the breaks and marked bytes given, size bytes long; true when found is full.
     const auto step = [&](const WindowBits& bits, std::uint64_t breaks, std::uint64_t marked,
                           std::size_t size, std::uint64_t nuls) __attribute__((always_inline)) {
-        // The LF of a CR LF pair is a break that ends no entry.
-        const std::uint64_t pairedLfs = bits.lfs & ((bits.crs << 1) | afterCr);
         std::uint64_t carried = 0;
         const bool carryOut = __builtin_add_overflow(~marked, breaks << 1, &carried);
-        const std::uint64_t cleanEnds = (carried + clean) & breaks & ~pairedLfs;
+        // The LF of a CR LF pair is a break that ends no entry.
+        const std::uint64_t cleanEnds = (carried + clean) & breaks & ~bits.pairedLfs;
         const bool full = cleanEnds != 0 && pass(cleanEnds, breaks, nuls);
         begin = breaks != 0 ? scanned + PastHighest(breaks) : begin;
         clean = std::uint64_t{carryOut} | breaks >> 63 | (clean & std::uint64_t{marked == 0});
-        afterCr = bits.crs >> (size - 1) & 1;
         scanned += size;
         return full;
     };
@@ -111,8 +108,7 @@ template <class Classify>
     while (!stopped && end - scanned >= kWindowSize) {
         const WindowBits bits = classify(text + scanned);
         if (bits.nuls != 0) break;
-        const std::uint64_t breaks = bits.crs | bits.lfs;
-        stopped = step(bits, breaks, breaks | bits.foreign, kWindowSize, 0);
+        stopped = step(bits, bits.breaks, bits.breaks | bits.foreign, kWindowSize, 0);
     }
     // The window with the first NUL, which ends the text there, and the last, part of a window.
     if (!stopped && scanned < end) {
@@ -125,7 +121,7 @@ template <class Classify>
             window = LowBits(size);
             atNul = true;
         }
-        const std::uint64_t breaks = (bits.crs | bits.lfs | nuls) & window;
+        const std::uint64_t breaks = (bits.breaks | nuls) & window;
         step(bits, breaks, breaks | (bits.foreign & window), size, nuls);
     }
     state.ended = atNul;
@@ -137,7 +133,6 @@ template <class Classify>
     state.scanned = scanned;
     state.begin = begin;
     state.clean = clean != 0;
-    state.afterCr = afterCr != 0;
     return count;
 }
 
@@ -187,8 +182,9 @@ WindowBits PortableBits(const char* p, const ByteSet& allowed) {
     WindowBits bits;
     for (std::size_t i = 0; i < kWindowSize; ++i) {
         const auto c = static_cast<unsigned char>(p[i]);
-        bits.crs |= std::uint64_t{c == '\r'} << i;
-        bits.lfs |= std::uint64_t{c == '\n'} << i;
+        bits.breaks |= std::uint64_t{c == '\r' || c == '\n'} << i;
+        bits.pairedLfs |= std::uint64_t{c == '\n' && p[static_cast<std::ptrdiff_t>(i) - 1] == '\r'}
+                          << i;
         bits.nuls |= std::uint64_t{c == '\0'} << i;
         bits.foreign |= std::uint64_t{!allowed.contains(c)} << i;
     }
@@ -213,14 +209,19 @@ std::size_t Sse2Scan(const Tables& t, const char* text, std::size_t end, ScanSta
         WindowBits bits;
         for (std::size_t i = 0; i < kWindowSize / 16; ++i) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+            const __m128i before =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i - 1));
+            const __m128i lfs = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
             __m128i in = _mm_set1_epi8(all ? -1 : 0);
             for (std::size_t m = 0; !all && m < t.members; ++m) {
                 const auto* row = reinterpret_cast<const __m128i*>(t.memberRows[m].data());
                 in = _mm_or_si128(in, _mm_cmpeq_epi8(v, _mm_load_si128(row)));
             }
             const auto shift = 16 * i;
-            bits.crs |= Mask16(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))) << shift;
-            bits.lfs |= Mask16(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))) << shift;
+            bits.breaks |= Mask16(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), lfs))
+                           << shift;
+            bits.pairedLfs |=
+                Mask16(_mm_and_si128(lfs, _mm_cmpeq_epi8(before, _mm_set1_epi8('\r')))) << shift;
             bits.nuls |= Mask16(_mm_cmpeq_epi8(v, _mm_setzero_si128())) << shift;
             bits.foreign |= (~Mask16(in) & 0xffff) << shift;
         }
@@ -255,12 +256,18 @@ public:
         WindowBits bits;
         for (std::size_t i = 0; i < kWindowSize / 32; ++i) {
             const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i));
+            const __m256i before =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i - 1));
+            const __m256i lfs = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n'));
             const __m256i lowClasses = _mm256_shuffle_epi8(low_, _mm256_and_si256(v, nibble));
             const __m256i highClasses =
                 _mm256_shuffle_epi8(high_, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble));
             const auto shift = 32 * i;
-            bits.crs |= Mask32(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))) << shift;
-            bits.lfs |= Mask32(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n'))) << shift;
+            bits.breaks |=
+                Mask32(_mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r')), lfs)) << shift;
+            bits.pairedLfs |=
+                Mask32(_mm256_and_si256(lfs, _mm256_cmpeq_epi8(before, _mm256_set1_epi8('\r'))))
+                << shift;
             bits.nuls |= Mask32(_mm256_cmpeq_epi8(v, zero)) << shift;
             bits.foreign |=
                 Mask32(_mm256_cmpeq_epi8(_mm256_and_si256(lowClasses, highClasses), zero)) << shift;
@@ -300,8 +307,10 @@ public:
     WORDFINDER_AVX512 WindowBits operator()(const char* p) const {
         const __m512i v = _mm512_loadu_si512(p);
         WindowBits bits;
-        bits.crs = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\r'));
-        bits.lfs = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n'));
+        const __mmask64 lfs = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n'));
+        bits.breaks = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\r')) | lfs;
+        bits.pairedLfs =
+            _mm512_mask_cmpeq_epi8_mask(lfs, _mm512_loadu_si512(p - 1), _mm512_set1_epi8('\r'));
         bits.nuls = _mm512_testn_epi8_mask(v, v);
         if constexpr (!kAll) {
             const __m512i nibble = _mm512_set1_epi8(0x0f);

@@ -19,7 +19,6 @@ struct ScanState {
     std::size_t scanned = 0;  // end of the text looked at so far
     std::size_t begin = 0;    // start of the entry that runs on past scanned
     bool clean = true;        // that entry holds only allowed bytes so far, and is not too long
-    bool afterCr = false;     // the byte before scanned is a CR
     bool ended = false;       // a NUL was met: the text ends there
 };
 
@@ -33,7 +32,9 @@ public:
 
     // Scans text from state.scanned towards end, writing the entries that end there and pass the
     // filter to found, and returns how many. Stops at end, at a NUL, or when found has fewer
-    // than kWindowSize places left. The text needs kWindowSize readable bytes past end.
+    // than kWindowSize places left. The text needs kWindowSize readable bytes past end, and the
+    // byte before it must be the byte before it in the list (or a NUL at the list's start), so
+    // that an LF at its start pairs with a CR before it.
     std::size_t scan(const char* text, std::size_t end, ScanState& state, EntrySpan* found,
                      std::size_t room) const;
 

@@ -28,8 +28,10 @@ public:
         : file_(std::move(file)), scanner_(filter) {
         const auto size = file_.size();
         blockSize_ = std::max<std::size_t>(1, size ? std::min(blockSize, *size + 1) : blockSize);
-        // A block and the carried entry, and a window's room past them for the scan.
         reserve(std::min(kCarryRoom, blockSize_));
+        // Nothing stands before the list's first byte.
+        text_ = buffer_.get() + carryRoom_;
+        text_[-1] = '\0';
     }
 
     std::optional<std::string_view> next() {
@@ -41,8 +43,10 @@ public:
     }
 
 private:
+    // Room for a block, the entry carried in front of it and the byte before that, and a
+    // window's room past them for the scan.
     void reserve(std::size_t carryRoom) {
-        carryRoom_ = carryRoom;
+        carryRoom_ = carryRoom + 1;
         buffer_ = std::make_unique_for_overwrite<char[]>(carryRoom_ + blockSize_ +
                                                          EntryScanner::kWindowSize);
     }
@@ -68,17 +72,18 @@ private:
         return true;
     }
 
-    // Moves the unfinished entry to the front and reads a block after it. False at the end.
+    // Moves the unfinished entry to the front, with the byte before it for the scan's CR LF
+    // pairs, and reads a block after it. False at the end.
     bool readBlock() {
         const std::size_t carried = end_ - state_.begin;
-        const char* from = text_ + state_.begin;
+        const char* from = text_ + state_.begin - 1;
         std::unique_ptr<char[]> old;  // holds the carried entry while it moves to a larger buffer
-        if (carried > carryRoom_) {
+        if (carried + 1 > carryRoom_) {
             old = std::move(buffer_);
             reserve(carried);
         }
         char* text = buffer_.get() + carryRoom_ - carried;
-        if (carried != 0) std::memmove(text, from, carried);
+        std::memmove(text - 1, from, carried + 1);
         const std::size_t read = file_.read(buffer_.get() + carryRoom_, blockSize_);
         text_ = text;
         end_ = carried + read;
@@ -92,7 +97,7 @@ private:
     std::size_t blockSize_;
     std::size_t carryRoom_ = 0;
     std::unique_ptr<char[]> buffer_;
-    const char* text_ = nullptr;
+    char* text_ = nullptr;
     std::size_t end_ = 0;
     ScanState state_;
     std::array<EntrySpan, kFoundRoom> entries_;
