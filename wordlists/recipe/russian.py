@@ -25,12 +25,17 @@ TECHNICAL_SUFFIX = re.compile("(ит|ол|ен|ин|ил|аза|оза)$")
 # OpenCorpora's labels of words a player rejects: slang, informal, trademark, archaic,
 # abbreviation, names of people and places, obscene.
 REJECTED_LABELS = {"Slng", "Infr", "Trad", "Arch", "Abbr", "Name", "Surn", "Patr", "Geox", "Obsc"}
-# Diminutive suffixes: ЛИСТОЧЕК, ЛЕСОК, НОСИК, СОЛНЫШКО, СИТЕЧКО, ДОЧЕНЬКА.
-DIMINUTIVE_SUFFIXES = ("очек", "ечек", "ёчек", "ечко", "ышко", "онька", "енька", "ик", "ок", "ёк",
-                       "ек")
+# Diminutive suffixes: ЛИСТОЧЕК, ЛЕСОК, НОСИК, СОЛНЫШКО, СИТЕЧКО, ДОЧЕНЬКА, РАНКА, ЗВЕЗДОЧКА,
+# ИЗБУШКА, РОСИНКА, СТАКАНЧИК, ВОДИЦА. -ец is not read: most nouns in it are not diminutives
+# (БОЕЦ, ДВОРЕЦ, КОНЕЦ, ПАЛЕЦ, ОБРАЗЕЦ).
+DIMINUTIVE_SUFFIXES = ("очек", "ечек", "ёчек", "ечко", "ышко", "онька", "енька", "очка", "ечка",
+                       "ушка", "инка", "чик", "ица", "ик", "ок", "ёк", "ек", "ка")
+# Letters a suffix never follows as a diminutive: ЭКОНОМИКА is no diminutive of ЭКОНОМИЯ, and
+# ЗАКРОЙЩИЦА, ПЕРЕВОДЧИЦА name a woman by her trade.
+NOT_BEFORE_SUFFIX = {"ка": "аеёиоуыэюя", "ица": "щч"}
 # Consonants that alternate at the end of a stem before a diminutive suffix (ДРУЖОК, ДРУГ).
 ALTERNATIONS = {"ч": "кцт", "ж": "гзд", "ш": "хс", "щ": "ск"}
-GENDER_ENDINGS = {"masc": ("",), "femn": ("а", "я", "ь"), "neut": ("о", "е")}
+GENDER_ENDINGS = {"masc": ("", "ь", "й"), "femn": ("а", "я", "ь"), "neut": ("о", "е")}
 # Endings of verb forms and of oblique cases, which no bare noun has.
 INFLECTION_ENDING = re.compile("(ешь|ёшь|ишь|ете|ёте|ите|ет|ёт|ут|ют|ят|ит|ами|ями|ьми|ах|ях|ся|сь)$")
 
@@ -121,12 +126,14 @@ class Russian:
 
     def diminutive_base(self, word):
         """The noun of the list that this one is a diminutive of, by its suffix and a base noun
-        of the same gender (ЛЕСОК, ЛЕС; ВЕТЕРОК, ВЕТЕР; ОСЛИК, ОСЁЛ), or None."""
+        of the same gender (ЛЕСОК, ЛЕС; ВЕТЕРОК, ВЕТЕР; ОСЛИК, ОСЁЛ; ЦАРЁК, ЦАРЬ), or None."""
         genders = {g for tags in self.opencorpora_nouns(word) for g in tags & GENDER_ENDINGS.keys()}
         for suffix in DIMINUTIVE_SUFFIXES:
             if not word.endswith(suffix) or len(word) - len(suffix) < 2:
                 continue
             stem = word[:-len(suffix)]
+            if stem[-1] in NOT_BEFORE_SUFFIX.get(suffix, ""):
+                continue
             if not VOWELS & set(stem):
                 continue  # ТРЕК is no diminutive of ТОР
             stems = {stem} | {stem[:-1] + c for c in ALTERNATIONS.get(stem[-1], "")}
@@ -242,9 +249,16 @@ class Russian:
             if not verdict.game and "е" in word:
                 # The dictionary spells Ё words with Е too; the Е spelling goes where the Ё one does.
                 for spelling in yo_spellings(word):
-                    if spelling in self.entries and self.classify(spelling).game:
+                    if spelling not in self.entries:
+                        continue
+                    spelled = self.classify(spelling)
+                    if spelled.game:
                         verdict = Verdict(True, True, f"Е spelling of {spelling.upper()}")
                         break
+                    base = spelled.all_words and self.diminutive_base(spelling)
+                    if base and spelling not in self.diminutives_kept:
+                        return Verdict(False, True, f"Е spelling of {spelling.upper()}, a "
+                                                    f"diminutive of {base.upper()}")
         if not verdict.game:
             return verdict
         verdict = self.opencorpora_verdict(word) or verdict
