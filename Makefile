@@ -9,9 +9,11 @@ PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev 
             desktop-file-utils appstream man-db $(NPM)
 BENCH_PACKAGES := an time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file lintian
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 googletest groff-base
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps bench-deps package-deps install-missing build test run bench package format clean
+.PHONY: deps bench-deps package-deps windows-deps install-missing build test windows-test run bench \
+        package windows-cli format clean
 
 # Installs the Debian packages that `dpkg -s` does not find, updating the package index once, and
 # the npm packages wordlists/package-lock.json pins.
@@ -23,6 +25,9 @@ bench-deps:
 
 package-deps:
 	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES) $(PACKAGE_PACKAGES)"
+
+windows-deps:
+	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES) $(WINDOWS_PACKAGES)"
 
 install-missing:
 	@missing=""; for p in $(NEEDED); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -39,7 +44,7 @@ build: deps
 	cmake --build --preset dev
 
 # The whole suite, then again under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# fuzzers for a short while each.
+# fuzzers for a short while each, then the Windows build's tests under Wine.
 test: build
 	ctest --preset dev
 	cmake --preset asan
@@ -48,6 +53,14 @@ test: build
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
+	@$(MAKE) --no-print-directory windows-test
+
+# The search, wordfind and their tests cross-built for Windows (build-windows/) and run under
+# Wine, with the lists the Linux build made.
+windows-test: build windows-deps
+	cmake --preset windows
+	cmake --build --preset windows
+	ctest --preset windows
 
 # Only what the window needs: the program and the word lists. Tests wait for `make test`.
 run: deps
@@ -68,10 +81,15 @@ package: package-deps
 	cpack --preset package
 	ctest --test-dir build-package --output-on-failure
 
+# build-windows/wordfind-windows.zip: wordfind.exe, the lists, the man page as text.
+windows-cli: build windows-deps
+	cmake --preset windows
+	cmake --build --preset windows --target windows_cli
+
 # Lays the sources out as .clang-format says; the clang_format test checks it.
 format: deps
 	cmake --preset dev
 	cmake --build --preset dev --target format
 
 clean:
-	rm -rf build build-asan build-fuzz build-package
+	rm -rf build build-asan build-fuzz build-package build-windows

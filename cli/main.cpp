@@ -1,14 +1,11 @@
 // wordfind: the word search from the command line.
-#include <langinfo.h>
-
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cli/terminal_text.h"
 #include "search/character_search.h"
@@ -43,7 +40,13 @@ struct WriteError : std::runtime_error {
 };
 
 void Write(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) throw WriteError(errno);
+    if (!WriteToTerminal(stdout, text)) throw WriteError(errno);
+}
+
+// Messages go out as best they can: there is nowhere left to report a failure.
+void Complain(const std::string& message, bool withUsage) {
+    WriteToTerminal(stderr,
+                    "wordfind: " + message + '\n' + (withUsage ? kUsage + std::string("\n") : ""));
 }
 
 // Collects the words found. A list read from standard input may never end, so its words go out
@@ -101,7 +104,7 @@ int Run(const Options& options) {
     const auto typed = TerminalToUnicode(options.word);
     if (!typed) {
         throw UsageError("WORD is not valid text in the terminal's character set (" +
-                         std::string(nl_langinfo(CODESET)) + ")");
+                         TerminalCharacterSet() + ")");
     }
     const ListEncoding encoding =
         options.encoding == "utf-8" ? ListEncoding::kUtf8 : ListEncoding::kWindows1251;
@@ -124,8 +127,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
-    PreferUtf8OverAscii();
+    SetUpTerminalText();
     CLI::App app{"Lists the words of a word list that can be made from the letters of WORD.",
                  "wordfind"};
     Options options;
@@ -150,21 +152,26 @@ int main(int argc, char** argv) {
     app.add_flag("--count", options.countOnly, "print only the number of words found");
     app.set_version_flag("--version", std::string("wordfind ") + WORDFINDER_VERSION);
     app.add_option("WORD", options.word, "the word whose letters may be used")->required();
+    // Options start with '-' everywhere, as the man page says: a list named /x stays a name.
+    app.allow_windows_style_options(false);
     try {
-        app.parse(argc, argv);
+        std::vector<std::string> arguments = TerminalArguments(argc, argv);
+        std::vector<char*> pointers;
+        for (auto& argument : arguments) pointers.push_back(argument.data());
+        app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::Success& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "wordfind: " << e.what() << '\n' << kUsage << '\n';
+        Complain(e.what(), true);
         return 2;
     }
     try {
         return Run(options);
     } catch (const UsageError& e) {
-        std::cerr << "wordfind: " << e.what() << '\n' << kUsage << '\n';
+        Complain(e.what(), true);
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "wordfind: " << e.what() << '\n';
+        Complain(e.what(), false);
         return 1;
     }
 }

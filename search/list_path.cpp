@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "search/native_path.h"
 #include "search/word_list.h"
 
 namespace {
@@ -21,21 +22,20 @@ std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allW
     const std::string name = (allWords ? "all/" : "") + WordListFor(languageIndex);
     if (Exists(name)) return name;
     std::error_code error;
-    const auto installed = std::filesystem::path(dataDir) / name;
+    const auto installed = NameToNativePath(dataDir) / name;
     // Without an installed list either, the bare name gives the familiar error message.
-    return std::filesystem::exists(installed, error) ? installed.string() : name;
+    return std::filesystem::exists(installed, error) ? NativePathToName(installed) : name;
 }
 
 std::string InstalledListsDir() {
-    std::error_code error;
-    const auto program = std::filesystem::canonical("/proc/self/exe", error);
-    if (error) return {};
-    return (program.parent_path() / WORDFINDER_LISTS_FROM_BIN).lexically_normal().string();
+    const auto program = RunningProgramPath();
+    if (program.empty()) return {};
+    return NativePathToName((program.parent_path() / WORDFINDER_LISTS_FROM_BIN).lexically_normal());
 }
 
 std::string StartFolderFor(const std::string& dataDir) {
     if (dataDir.empty() || Exists(WordListFor(0)) || Exists(WordListFor(1))) return {};
-    const auto folder = std::filesystem::path(dataDir);
+    const auto folder = NameToNativePath(dataDir);
     if (!Exists(folder / WordListFor(0)) && !Exists(folder / WordListFor(1))) return {};
-    return folder.string();
+    return dataDir;
 }

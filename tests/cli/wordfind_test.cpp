@@ -1,6 +1,11 @@
 // wordfind run as a program on small fixture lists, and once on the real generated lists.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#else
+#include <windows.h>
+#endif
 
 #include <atomic>
 #include <filesystem>
@@ -9,11 +14,22 @@
 #include <thread>
 #include <vector>
 
+#include "search/native_path.h"
 #include "tests/support/named_case.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+// Whole paths, made as the tests start in the build folder: on Windows a path from the root
+// names no drive, and a test's temporary folder may be on another one.
+std::string WholePath(const char* name) {
+    const std::filesystem::path path = NameToNativePath(name);
+    return NativePathToName(std::filesystem::absolute(path));
+}
+
+const std::string kWordfind = WholePath(WORDFIND_PATH);
+const std::string kBuildDir = WholePath(BUILD_DIR);
 
 class Wordfind : public testing::Test {
 protected:
@@ -26,7 +42,7 @@ protected:
     }
 
     ProgramResult run(const std::vector<std::string>& args) {
-        return RunProgram(WORDFIND_PATH, args, home.path(), scratch.path());
+        return RunProgram(kWordfind, args, home.path(), scratch.path());
     }
 };
 
@@ -74,6 +90,7 @@ TEST_F(Wordfind, MissingListIsStatusOneWithTheMessage) {
     EXPECT_EQ(result.err, "wordfind: Cannot open file Lib.XYZ\n");
 }
 
+#ifndef _WIN32
 // A list its user may not read, met as a user without privileges meets it: root reads any file,
 // so as root the program runs as nobody, from a copy that nobody may run wherever the build is.
 TEST_F(Wordfind, UnreadableListIsStatusOneWithTheMessage) {
@@ -81,7 +98,7 @@ TEST_F(Wordfind, UnreadableListIsStatusOneWithTheMessage) {
     home.write("locked", "WORD\r\n");
     std::filesystem::permissions(home.path() / "locked", perms::none);
     std::filesystem::permissions(home.path(), perms::owner_all | perms::others_exec);
-    std::string program = WORDFIND_PATH;
+    std::string program = kWordfind;
     std::vector<std::string> args = {"-f", "locked", "WORD"};
     if (geteuid() == 0) {
         const std::string setpriv = "/usr/bin/setpriv";
@@ -124,14 +141,46 @@ TEST_F(Wordfind, ChangedListPrintsNothingButTheError) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "wordfind: Cannot read file growing\n");
 }
+#else
+// Who may read a file is its ACL's to say on Windows, and Wine, which runs these tests, keeps
+// no ACLs: a list its user may not read has no test here. What Windows adds is share modes: a
+// list another program holds open for writing cannot be opened, so a list cannot change while it
+// is searched either.
+TEST_F(Wordfind, ListHeldOpenForWritingIsStatusOneWithTheMessage) {
+    const auto path = home.write("held", "WORD\r\n");
+    const HANDLE writer =
+        CreateFileW(NameToNativePath(path).c_str(), GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    const auto result = run({"-f", "held", "WORDS"});
+    CloseHandle(writer);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "wordfind: Cannot open file held\n");
+    EXPECT_EQ(run({"-f", "held", "WORDS"}).out, "WORD\n");
+}
+
+// Devices and folders are no lists, and are refused at once: the console would wait for typing.
+TEST_F(Wordfind, DevicesAndFoldersAreStatusOneAtOnce) {
+    std::filesystem::create_directory(home.path() / "folder");
+    for (const std::string name : {"CON", "NUL", "COM1", "folder"}) {
+        const auto result = run({"-f", name, "WORD"});
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_EQ(result.err, "wordfind: Cannot open file " + name + "\n");
+    }
+}
+#endif
 
 TEST_F(Wordfind, UsageErrorsAreStatusTwoWithUsage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{},
-                                                                  {"-l", "de", "WORD"},
-                                                                  {"-c", "many", "WORD"},
-                                                                  {"--bogus", "WORD"},
-                                                                  {"-e", "koi8-r", "WORD"},
-                                                                  {"\xff"}}) {
+    std::vector<std::vector<std::string>> cases = {{},
+                                                   {"-l", "de", "WORD"},
+                                                   {"-c", "many", "WORD"},
+                                                   {"--bogus", "WORD"},
+                                                   {"-e", "koi8-r", "WORD"}};
+#ifndef _WIN32
+    cases.push_back({"\xff"});  // Windows passes arguments as UTF-16, always text
+#endif
+    for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         const auto result = run(args);
         EXPECT_EQ(result.status, 2);
@@ -155,14 +204,17 @@ class WordfindInTheShell : public testing::TestWithParam<ShellCase> {};
 
 TEST_P(WordfindInTheShell, StatusAndOutput) {
     const auto& c = GetParam();
+#ifdef _WIN32
+    if (c.output == "/dev/full") GTEST_SKIP() << "Windows has no device that is always full";
+#endif
     TempDir home;
     TempDir scratch;
     home.write("Lib.RUS",
                "\xcc\xc0\xcc\xc0\r\n\xcf\xc0\xd0\r\n\xd0\xc0\xcc\xc0\r\n");  // МАМА ПАР РАМА
     home.write("marks", "?\r\nR?\r\nR\x88\r\n");                             // ? R? R€
     const auto input = home.write("input", c.input);
-    const auto result = RunProgram(WORDFIND_PATH, c.args, home.path(), scratch.path(),
-                                   {c.environment}, input, c.output);
+    const auto result = RunProgram(kWordfind, c.args, home.path(), scratch.path(), {c.environment},
+                                   input, c.output);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
@@ -244,14 +296,13 @@ bool HasLine(const std::string& out, const std::string& word) {
 
 TEST(WordfindOnRealLists, KnownWordsFindKnownWords) {
     TempDir scratch;
-    const auto russian = RunProgram(WORDFIND_PATH, {"ПРОГРАММА"}, BUILD_DIR, scratch.path());
+    const auto russian = RunProgram(kWordfind, {"ПРОГРАММА"}, kBuildDir, scratch.path());
     ASSERT_EQ(russian.status, 0) << russian.err;
     for (const char* word : {"ГРАММ", "ПАРОМ", "МАГМА", "РАМПА", "МРАМОР"}) {
         EXPECT_TRUE(HasLine(russian.out, word)) << word;
     }
     EXPECT_FALSE(HasLine(russian.out, "ПРОГРАММА"));
-    const auto english =
-        RunProgram(WORDFIND_PATH, {"-l", "en", "PROGRAM"}, BUILD_DIR, scratch.path());
+    const auto english = RunProgram(kWordfind, {"-l", "en", "PROGRAM"}, kBuildDir, scratch.path());
     ASSERT_EQ(english.status, 0) << english.err;
     for (const char* word : {"ARMOR", "PRAM", "ROMP", "GRAM"}) {
         EXPECT_TRUE(HasLine(english.out, word)) << word;
@@ -261,8 +312,8 @@ TEST(WordfindOnRealLists, KnownWordsFindKnownWords) {
 // The game list holds nouns only; the all-words list beside it has the other parts of speech.
 TEST(WordfindOnRealLists, AllWordsAddsOtherPartsOfSpeech) {
     TempDir scratch;
-    const auto game = RunProgram(WORDFIND_PATH, {"ПРОГРАММА"}, BUILD_DIR, scratch.path());
-    const auto all = RunProgram(WORDFIND_PATH, {"-a", "ПРОГРАММА"}, BUILD_DIR, scratch.path());
+    const auto game = RunProgram(kWordfind, {"ПРОГРАММА"}, kBuildDir, scratch.path());
+    const auto all = RunProgram(kWordfind, {"-a", "ПРОГРАММА"}, kBuildDir, scratch.path());
     ASSERT_EQ(all.status, 0) << all.err;
     EXPECT_FALSE(HasLine(game.out, "ПО"));
     EXPECT_TRUE(HasLine(all.out, "ПО"));

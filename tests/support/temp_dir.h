@@ -1,20 +1,28 @@
 // A fresh directory for a test's files, removed with everything in it afterwards.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 class TempDir {
 public:
+    // A name no one else has taken, tried until creating it succeeds, as mkdtemp does, but on
+    // Windows too; only its owner may use it.
     TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "wordfinder-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        std::random_device random;
+        for (int tries = 0; tries < 100; ++tries) {
+            path_ =
+                std::filesystem::temp_directory_path() / ("wordfinder-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path_)) {
+                std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+                return;
+            }
+        }
+        throw std::runtime_error("cannot make a temporary directory");
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

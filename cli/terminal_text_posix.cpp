@@ -1,7 +1,5 @@
-// Decodes and encodes with the C library's multibyte functions, which follow the locale set by
+// Terminal text on POSIX: the C library's multibyte functions, which follow the locale set by
 // setlocale(LC_ALL, ""); wchar_t holds Unicode on the systems we build for.
-#include "cli/terminal_text.h"
-
 #include <langinfo.h>
 
 #include <climits>
@@ -9,15 +7,22 @@
 #include <cstring>
 #include <cwchar>
 
+#include "cli/terminal_text.h"
+
 static_assert(sizeof(wchar_t) == 4, "wchar_t must hold a Unicode code point");
 
-void PreferUtf8OverAscii() {
+void SetUpTerminalText() {
+    std::setlocale(LC_ALL, "");
     if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) {
         std::setlocale(LC_CTYPE, "C.UTF-8");
     }
 }
 
+std::string TerminalCharacterSet() { return nl_langinfo(CODESET); }
+
 bool TerminalIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+std::vector<std::string> TerminalArguments(int argc, char** argv) { return {argv, argv + argc}; }
 
 std::optional<std::u32string> TerminalToUnicode(std::string_view text) {
     std::u32string decoded;
@@ -52,4 +57,8 @@ std::string UnicodeToTerminal(std::u32string_view text) {
         }
     }
     return encoded;
+}
+
+bool WriteToTerminal(std::FILE* stream, std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
