@@ -1,5 +1,6 @@
 // wordfind: the word search from the command line.
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,42 +52,87 @@ void Complain(const std::string& message, bool withUsage) {
 
 // Collects the words found. A list read from standard input may never end, so its words go out
 // a large block at a time as they are found; a list file's are held until the file is known
-// whole, so that a file changed during the search prints nothing but the error.
+// whole, so that a file changed during the search prints nothing but the error. They are held
+// as the list's own bytes, in blocks that are never copied to grow, so the memory held stays
+// below the list's size.
 class Output {
 public:
     Output(bool countOnly, ListEncoding encoding, bool streaming)
-        : countOnly_(countOnly),
-          encoding_(encoding),
-          passBytes_(encoding == ListEncoding::kUtf8 && TerminalIsUtf8()),
-          streaming_(streaming) {}
+        : countOnly_(countOnly), streaming_(streaming), converter_(encoding) {}
 
     void add(std::string_view word) {
         ++count_;
         if (countOnly_) return;
-        if (passBytes_) {
-            pending_ += word;  // already the terminal's bytes, invalid ones included
-        } else {
-            pending_ += UnicodeToTerminal(DecodeEntry(word, encoding_));
+        if (streaming_) {
+            converter_.append(word, pending_);
+            if (pending_.size() >= kFlushSize) flush();
+            return;
         }
-        pending_ += '\n';
-        if (streaming_ && pending_.size() >= kFlushSize) {
-            Write(pending_);
-            pending_.clear();
+        if (held_.empty() || held_.back().size() + word.size() >= kFlushSize) {
+            held_.emplace_back().reserve(kFlushSize);
         }
+        held_.back() += word;
+        held_.back() += '\n';
     }
 
     void finish() {
-        Write(countOnly_ ? std::to_string(count_) + '\n' : pending_);
+        if (countOnly_) pending_ = std::to_string(count_) + '\n';
+        for (std::string& block : held_) {
+            for (std::size_t start = 0; start < block.size();) {
+                const std::size_t end = block.find('\n', start);
+                converter_.append(std::string_view(block).substr(start, end - start), pending_);
+                start = end + 1;
+                if (pending_.size() >= kFlushSize) flush();
+            }
+            std::string().swap(block);
+        }
+        flush();
         if (std::fflush(stdout) != 0) throw WriteError(errno);
     }
 
 private:
+    // A word of the list as a line of the terminal's text.
+    class Converter {
+    public:
+        explicit Converter(ListEncoding encoding)
+            : encoding_(encoding),
+              passBytes_(encoding == ListEncoding::kUtf8 && TerminalIsUtf8()),
+              byteTable_(encoding == ListEncoding::kWindows1251 && TerminalIsUtf8()) {
+            for (unsigned b = 0; byteTable_ && b < 256; ++b) {
+                const char byte = static_cast<char>(b);
+                utf8Of_[b] = UnicodeToTerminal(DecodeEntry(std::string_view(&byte, 1), encoding));
+            }
+        }
+
+        void append(std::string_view word, std::string& out) const {
+            if (passBytes_) {
+                out += word;  // already the terminal's bytes, invalid ones included
+            } else if (byteTable_) {
+                for (const char b : word) out += utf8Of_[static_cast<unsigned char>(b)];
+            } else {
+                out += UnicodeToTerminal(DecodeEntry(word, encoding_));
+            }
+            out += '\n';
+        }
+
+    private:
+        ListEncoding encoding_;
+        bool passBytes_;  // a UTF-8 list to a UTF-8 terminal
+        bool byteTable_;  // a Windows-1251 list to a UTF-8 terminal: a byte at a time
+        std::array<std::string, 256> utf8Of_;
+    };
+
+    void flush() {
+        Write(pending_);
+        pending_.clear();
+    }
+
     bool countOnly_;
-    ListEncoding encoding_;
-    bool passBytes_;  // a UTF-8 list to a UTF-8 terminal
     bool streaming_;
+    Converter converter_;
     std::size_t count_ = 0;
     std::string pending_;
+    std::vector<std::string> held_;
 };
 
 bool ReadsStandardInput(const Options& options) { return options.listFile == "-"; }
