@@ -39,7 +39,7 @@ std::vector<std::string> TerminalArguments(int argc, char** argv) {
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide == nullptr) return {argv, argv + argc};
     std::vector<std::string> arguments;
-    // The file names' conversion is the one for any UTF-16 text.
+    // Text converts from UTF-16 as a name does.
     for (int i = 0; i < count; ++i) arguments.push_back(NativePathToName(wide[i]));
     LocalFree(wide);
     return arguments;
@@ -71,6 +71,7 @@ bool WriteToTerminal(std::FILE* stream, std::string_view text) {
     const HANDLE console = ConsoleOf(stream);
     if (console == nullptr) return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     std::fflush(stream);
+    // Text converts to UTF-16 as a name does.
     const std::wstring wide = NameToNativePath(std::string(text)).native();
     // A console takes a limited amount at a time.
     for (std::size_t done = 0; done < wide.size();) {

@@ -44,7 +44,11 @@ private:
     // Every stamp the platform keeps that a change moves.
     using Fingerprint = std::array<std::uint64_t, 8>;
 
+    // -1 is no handle on either platform: no file descriptor, and INVALID_HANDLE_VALUE.
+    static constexpr std::intptr_t kNoHandle = -1;
+
     ListFile(std::intptr_t handle, std::string name, std::optional<Fingerprint> opened);
+    static void Close(std::intptr_t handle);  // the platform's
     [[noreturn]] void failRead() const;
 
     std::intptr_t handle_;

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <stdexcept>
-#include <utility>
 
 #include "search/ef_open_error.h"
 #include "search/list_file.h"
@@ -70,36 +68,9 @@ ListFile ListFile::StandardInput() {
     return ListFile(fcntl(0, F_DUPFD_CLOEXEC, 0), "(standard input)", std::nullopt);
 }
 
-ListFile::ListFile(std::intptr_t handle, std::string name, std::optional<Fingerprint> opened)
-    : handle_(handle), name_(std::move(name)), opened_(opened) {}
-
-ListFile::ListFile(ListFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)),
-      name_(std::move(other.name_)),
-      opened_(other.opened_),
-      unread_(other.unread_) {}
-
-ListFile& ListFile::operator=(ListFile&& other) noexcept {
-    if (this != &other) {
-        if (handle_ >= 0) close(static_cast<int>(handle_));  // also drops the lock
-        handle_ = std::exchange(other.handle_, -1);
-        name_ = std::move(other.name_);
-        opened_ = other.opened_;
-        unread_ = other.unread_;
-    }
-    return *this;
+void ListFile::Close(std::intptr_t handle) {
+    close(static_cast<int>(handle));  // also drops the lock
 }
-
-ListFile::~ListFile() {
-    if (handle_ >= 0) close(static_cast<int>(handle_));
-}
-
-std::optional<std::size_t> ListFile::size() const {
-    if (!opened_) return std::nullopt;
-    return static_cast<std::size_t>((*opened_)[0]);
-}
-
-void ListFile::failRead() const { throw std::runtime_error("Cannot read file " + name_); }
 
 std::size_t ListFile::read(char* buffer, std::size_t capacity) {
     if (opened_) capacity = static_cast<std::size_t>(std::min<std::uint64_t>(capacity, unread_));

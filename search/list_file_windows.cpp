@@ -2,16 +2,12 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <stdexcept>
-#include <utility>
 
 #include "search/ef_open_error.h"
 #include "search/list_file.h"
 #include "search/native_path.h"
 
 namespace {
-
-const HANDLE kNoHandle = INVALID_HANDLE_VALUE;
 
 HANDLE HandleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
@@ -35,12 +31,9 @@ bool FingerprintOf(HANDLE handle, std::array<std::uint64_t, 8>& fingerprint) {
     FILE_BASIC_INFO basic{};
     // The change time is not kept by every file system; then it stays 0.
     GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic);
-    fingerprint = {Join(info.nFileSizeHigh, info.nFileSizeLow),
-                   TimeOf(info.ftLastWriteTime),
-                   static_cast<std::uint64_t>(basic.ChangeTime.QuadPart),
-                   info.dwVolumeSerialNumber,
-                   Join(info.nFileIndexHigh, info.nFileIndexLow),
-                   info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY};
+    fingerprint = {Join(info.nFileSizeHigh, info.nFileSizeLow), TimeOf(info.ftLastWriteTime),
+                   static_cast<std::uint64_t>(basic.ChangeTime.QuadPart), info.dwVolumeSerialNumber,
+                   Join(info.nFileIndexHigh, info.nFileIndexLow)};
     return true;
 }
 
@@ -57,8 +50,8 @@ ListFile ListFile::Open(const std::string& name) {
     // Only a disk file is a list: a console (CON), NUL, a serial port (COM1) or a pipe could
     // wait for input that never comes, or never end.
     Fingerprint fingerprint{};
-    if (handle == kNoHandle || GetFileType(handle) != FILE_TYPE_DISK ||
-        !FingerprintOf(handle, fingerprint) || fingerprint[5] != 0) {
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK ||
+        !FingerprintOf(handle, fingerprint)) {
         throw EFOpenError(name);
     }
     file.opened_ = fingerprint;
@@ -69,46 +62,17 @@ ListFile ListFile::Open(const std::string& name) {
 ListFile ListFile::StandardInput() {
     // A handle of its own, closed with the list, so that standard input stays open. ReadFile
     // reads bytes as they are: binary, whatever the C library's mode for stdin.
-    HANDLE copy = kNoHandle;
+    HANDLE copy = INVALID_HANDLE_VALUE;
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    if (input == nullptr || input == kNoHandle ||
+    if (input == nullptr || input == INVALID_HANDLE_VALUE ||
         !DuplicateHandle(GetCurrentProcess(), input, GetCurrentProcess(), &copy, 0, FALSE,
                          DUPLICATE_SAME_ACCESS)) {
-        copy = kNoHandle;
+        copy = INVALID_HANDLE_VALUE;
     }
     return ListFile(reinterpret_cast<std::intptr_t>(copy), "(standard input)", std::nullopt);
 }
 
-ListFile::ListFile(std::intptr_t handle, std::string name, std::optional<Fingerprint> opened)
-    : handle_(handle), name_(std::move(name)), opened_(opened) {}
-
-ListFile::ListFile(ListFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, reinterpret_cast<std::intptr_t>(kNoHandle))),
-      name_(std::move(other.name_)),
-      opened_(other.opened_),
-      unread_(other.unread_) {}
-
-ListFile& ListFile::operator=(ListFile&& other) noexcept {
-    if (this != &other) {
-        if (HandleOf(handle_) != kNoHandle) CloseHandle(HandleOf(handle_));
-        handle_ = std::exchange(other.handle_, reinterpret_cast<std::intptr_t>(kNoHandle));
-        name_ = std::move(other.name_);
-        opened_ = other.opened_;
-        unread_ = other.unread_;
-    }
-    return *this;
-}
-
-ListFile::~ListFile() {
-    if (HandleOf(handle_) != kNoHandle) CloseHandle(HandleOf(handle_));
-}
-
-std::optional<std::size_t> ListFile::size() const {
-    if (!opened_) return std::nullopt;
-    return static_cast<std::size_t>((*opened_)[0]);
-}
-
-void ListFile::failRead() const { throw std::runtime_error("Cannot read file " + name_); }
+void ListFile::Close(std::intptr_t handle) { CloseHandle(HandleOf(handle)); }
 
 std::size_t ListFile::read(char* buffer, std::size_t capacity) {
     if (opened_) capacity = static_cast<std::size_t>(std::min<std::uint64_t>(capacity, unread_));
@@ -136,9 +100,9 @@ void ListFile::checkUnchanged() const {
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     BY_HANDLE_FILE_INFORMATION info{};
-    const bool same = named != kNoHandle && IdentityOf(named, info) &&
+    const bool same = named != INVALID_HANDLE_VALUE && IdentityOf(named, info) &&
                       info.dwVolumeSerialNumber == now[3] &&
                       Join(info.nFileIndexHigh, info.nFileIndexLow) == now[4];
-    if (named != kNoHandle) CloseHandle(named);
+    if (named != INVALID_HANDLE_VALUE) CloseHandle(named);
     if (!same) failRead();
 }
