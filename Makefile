@@ -10,10 +10,15 @@ PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev 
 BENCH_PACKAGES := an time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file lintian
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 googletest groff-base
+# Qt for the window on Windows, built from Debian's source, which dpkg-dev unpacks.
+WINDOW_PACKAGES := dpkg-dev perl
+# Qt for MinGW is built once into this folder, outside the source tree, by this many jobs.
+QT_MINGW_CACHE ?= $(HOME)/.cache/wordfinder-qt-mingw
+QT_MINGW_JOBS ?= 2
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps bench-deps package-deps windows-deps install-missing build test windows-test run bench \
-        package windows-cli format clean
+.PHONY: deps bench-deps package-deps windows-deps window-deps install-missing build test windows-test \
+        run bench package windows-cli windows format clean
 
 # Installs the Debian packages that `dpkg -s` does not find, updating the package index once, and
 # the npm packages wordlists/package-lock.json pins.
@@ -28,6 +33,9 @@ package-deps:
 
 windows-deps:
 	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES) $(WINDOWS_PACKAGES)"
+
+window-deps:
+	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES) $(WINDOWS_PACKAGES) $(WINDOW_PACKAGES)"
 
 install-missing:
 	@missing=""; for p in $(NEEDED); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -85,6 +93,12 @@ package: package-deps
 windows-cli: build windows-deps
 	cmake --preset windows
 	cmake --build --preset windows --target windows_cli
+
+# The first step of the window for Windows: Qt built for MinGW from Debian's qt6-base source,
+# once, into QT_MINGW_CACHE (long: over half an hour on two cores). Building the window against
+# it, its zip and its check under Wine are still to come. Not part of `make test`.
+windows: window-deps
+	packaging/windows/build_qt.sh "$(QT_MINGW_CACHE)" $(QT_MINGW_JOBS)
 
 # Lays the sources out as .clang-format says; the clang_format test checks it.
 format: deps
