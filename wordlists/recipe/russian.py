@@ -25,16 +25,31 @@ TECHNICAL_SUFFIX = re.compile("(ит|ол|ен|ин|ил|аза|оза)$")
 # OpenCorpora's labels of words a player rejects: slang, informal, trademark, archaic,
 # abbreviation, names of people and places, obscene.
 REJECTED_LABELS = {"Slng", "Infr", "Trad", "Arch", "Abbr", "Name", "Surn", "Patr", "Geox", "Obsc"}
-# Diminutive suffixes: ЛИСТОЧЕК, ЛЕСОК, НОСИК, СОЛНЫШКО, СИТЕЧКО, ДОЧЕНЬКА, РАНКА, ЗВЕЗДОЧКА,
-# ИЗБУШКА, РОСИНКА, СТАКАНЧИК, ВОДИЦА. -ец is not read: most nouns in it are not diminutives
-# (БОЕЦ, ДВОРЕЦ, КОНЕЦ, ПАЛЕЦ, ОБРАЗЕЦ).
-DIMINUTIVE_SUFFIXES = ("очек", "ечек", "ёчек", "ечко", "ышко", "онька", "енька", "очка", "ечка",
-                       "ушка", "инка", "чик", "ица", "ик", "ок", "ёк", "ек", "ка")
+# OpenCorpora's word classes that a noun of the same spelling is rarely played for, unless another
+# source knows the noun: ВЛЁТ, ЛИХО, ХУДО (adverbs), ЧИХ, ПШИК (interjections), ПЕРЕД.
+WORD_CLASSES_BEFORE_NOUN = {"ADVB", "PRCL", "INTJ", "CONJ", "PREP", "PRED"}
+# Diminutive suffixes, each with the gender of the nouns it makes, which is its base's: ЛИСТОЧЕК,
+# ЛЕСОК, НОСИК, БРАТЕЦ, СОЛНЫШКО, СИТЕЧКО, ПИСЬМЕЦО, ДЕРЕВЦЕ, ПЛАТЬИЦЕ, ДОЧЕНЬКА, РАНКА,
+# ЗВЕЗДОЧКА, ИЗБУШКА, РОСИНКА, СТАКАНЧИК, ВОДИЦА. Longer suffixes first. -ец mostly makes other
+# nouns (БОЕЦ, ДВОРЕЦ, КОНЕЦ, ОТЕЦ), so its hits were read one by one (diminutives-kept-ru.txt).
+DIMINUTIVE_SUFFIXES = {
+    "очек": "masc", "ечек": "masc", "ёчек": "masc", "ечко": "neut", "ышко": "neut",
+    "онька": "femn", "енька": "femn", "очка": "femn", "ечка": "femn", "ушка": "femn",
+    "инка": "femn", "ецо": "neut", "ице": "neut", "чик": "masc", "ица": "femn", "ик": "masc",
+    "ок": "masc", "ёк": "masc", "ек": "masc", "ец": "masc", "цо": "neut", "це": "neut",
+    "ка": "femn",
+}
+# A base noun hunspell-ru lacks counts from this length: shorter ones that OpenCorpora alone knows
+# are mostly rare words that a suffix only seems to follow (КОН, КОНЕЦ; ПАЛ, ПАЛЕЦ).
+LONG_BASE = 6
+# Suffixes that keep the К of a base in -ок or -ка: ПОДРОСТОЧЕК, ПОДРОСТОК; ЛОДОЧКА, ЛОДКА.
+SUFFIXES_AFTER_K = ("очек", "ечек", "ёчек", "очка", "ечка", "ечко")
 # Letters a suffix never follows as a diminutive: ЭКОНОМИКА is no diminutive of ЭКОНОМИЯ, and
 # ЗАКРОЙЩИЦА, ПЕРЕВОДЧИЦА name a woman by her trade.
 NOT_BEFORE_SUFFIX = {"ка": "аеёиоуыэюя", "ица": "щч"}
 # Consonants that alternate at the end of a stem before a diminutive suffix (ДРУЖОК, ДРУГ).
 ALTERNATIONS = {"ч": "кцт", "ж": "гзд", "ш": "хс", "щ": "ск"}
+ANIMACY = {"anim", "inan"}
 GENDER_ENDINGS = {"masc": ("", "ь", "й"), "femn": ("а", "я", "ь"), "neut": ("о", "е")}
 # Endings of verb forms and of oblique cases, which no bare noun has.
 INFLECTION_ENDING = re.compile("(ешь|ёшь|ишь|ете|ёте|ите|ет|ёт|ут|ют|ят|ит|ами|ями|ьми|ах|ях|ся|сь)$")
@@ -125,10 +140,13 @@ class Russian:
                 and ("sing" in tags or "Pltm" in tags)]
 
     def diminutive_base(self, word):
-        """The noun of the list that this one is a diminutive of, by its suffix and a base noun
-        of the same gender (ЛЕСОК, ЛЕС; ВЕТЕРОК, ВЕТЕР; ОСЛИК, ОСЁЛ; ЦАРЁК, ЦАРЬ), or None."""
-        genders = {g for tags in self.opencorpora_nouns(word) for g in tags & GENDER_ENDINGS.keys()}
-        for suffix in DIMINUTIVE_SUFFIXES:
+        """The noun this one is a diminutive of, by its suffix and a base noun of the same gender
+        (ЛЕСОК, ЛЕС; ВЕТЕРОК, ВЕТЕР; ОСЛИК, ОСЁЛ; ЦАРЁК, ЦАРЬ; КАЁМКА, КАЙМА), or None. The gender
+        is OpenCorpora's, or the suffix's where OpenCorpora does not know the word (СХЕМКА)."""
+        nouns = self.opencorpora_nouns(word)
+        genders = {g for tags in nouns for g in tags & GENDER_ENDINGS.keys()}
+        animacy = {a for tags in nouns for a in tags & ANIMACY if "Inmx" not in tags}
+        for suffix, suffix_gender in DIMINUTIVE_SUFFIXES.items():
             if not word.endswith(suffix) or len(word) - len(suffix) < 2:
                 continue
             stem = word[:-len(suffix)]
@@ -137,15 +155,31 @@ class Russian:
             if not VOWELS & set(stem):
                 continue  # ТРЕК is no diminutive of ТОР
             stems = {stem} | {stem[:-1] + c for c in ALTERNATIONS.get(stem[-1], "")}
+            if suffix in SUFFIXES_AFTER_K:
+                stems.add(stem + "к")
+            if stem.endswith("ь"):
+                stems.add(stem[:-1])  # МЫЛЬЦЕ, МЫЛО
+            if len(stem) >= 3 and stem[-2] in "её" and stem[-3] in VOWELS:
+                stems.add(stem[:-2] + "й" + stem[-1])  # КАЁМКА, КАЙМА
             # A vowel that drops before the suffix: ВЕТЕР, ВЕТРИК; ОСЁЛ, ОСЛИК.
             stems |= {s[:-1] + vowel + s[-1] for s in set(stems) for vowel in "оеё"
                       if s[-1] not in VOWELS and s[-2] not in VOWELS}
-            for gender in sorted(genders):
+            for gender in sorted(genders or {suffix_gender}):
                 for base in sorted(s + ending for s in stems for ending in GENDER_ENDINGS[gender]):
-                    if (len(base) >= 3 and base != word and self.is_noun_lemma(base)
-                            and any(gender in tags for tags in self.opencorpora_nouns(base))):
+                    if len(base) >= 3 and base != word and self.is_base_noun(base, gender,
+                                                                              animacy):
                         return base
         return None
+
+    def is_base_noun(self, word, gender, animacy):
+        """True when the word is a noun of this gender by OpenCorpora, animate or not as the
+        diminutive is (ЗВЕЗДОЛЁТЧИК is no diminutive of ЗВЕЗДОЛЁТ, nor ТИБЕТЕЦ of ТИБЕТ; nouns of
+        mixed animacy match either), and a noun lemma of hunspell-ru, or a long one OpenCorpora
+        knows without a usage label (ПОПРЫГУН)."""
+        nouns = [tags for tags in self.opencorpora_nouns(word)
+                 if gender in tags and (not animacy or "Inmx" in tags or tags & animacy)]
+        return bool(nouns) and (self.is_noun_lemma(word) or len(word) >= LONG_BASE and any(
+            not tags & REJECTED_LABELS for tags in nouns))
 
     def opencorpora_verdict(self, word):
         """What OpenCorpora says against a noun of the game list, or None."""
@@ -157,10 +191,20 @@ class Russian:
             if all(tags & REJECTED_LABELS for tags in nouns):
                 labels = ", ".join(sorted(set().union(*nouns) & REJECTED_LABELS))
                 return Verdict(False, True, f"labelled {labels} (OpenCorpora)")
+            if (any(fold_yo(lemma) == fold_yo(word) and tags & WORD_CLASSES_BEFORE_NOUN
+                    for lemma, tags in readings) and not self.other_sources_say_noun(word)):
+                return Verdict(False, True, "an adverb or interjection that OpenCorpora also "
+                                            "files as a noun, and no other source does")
             return None
         if all("NUMR" in tags for _, tags in readings):
             return Verdict(False, True, "numeral (OpenCorpora)")
         return None
+
+    def other_sources_say_noun(self, word):
+        """True when Apertium or Mueller knows the word, in either spelling of Ё, as a noun."""
+        return any(self.evidence.analysis.is_lemma(spelling, "n", "nom")
+                   or self.evidence.mueller_nouns[spelling]
+                   for spelling in {word, fold_yo(word)})
 
     def is_flagged_noun(self, word, flags):
         noun_flags = flags & NOUN_FLAGS
