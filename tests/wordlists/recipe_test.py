@@ -85,6 +85,10 @@ ENGLISH = [
     ("lii", False, True, "a Roman numeral"),
     ("ts", False, True, "the plural of a letter"),
     ("fuck", False, True, "vulgar"),
+    ("wetbacks", False, True, "a slur by WordNet's label on WETBACK"),
+    ("nimby", False, True, "an acronym by WordNet's label"),
+    ("gamin", True, True, "labelled disparaging by WordNet, but a plain word (review list)"),
+    ("dick", True, True, "one of WordNet's senses is slang, not offensive"),
     ("boston", False, False, "a proper name"),
 ]
 

@@ -4,12 +4,13 @@ The game list is SCOWL's size 60, the usual size of a spell checker, in its Amer
 the word files only, so no abbreviations, contractions, proper names, Roman numerals or variant
 spellings (SCOWL keeps each of those in files of its own). Accents are dropped (PINATA, CAFE),
 as a player types them. It also drops plurals of letters (CS, TS), single letters other than A
-and I, and the words of the review lists. The all-words list is SCOWL's size 70 with its first
+and I, words whose every sense WordNet labels obscene, an ethnic slur, disparaging, an acronym or an
+abbreviation (NIGGER, WETBACK, NIMBY), and the words of the review lists. The all-words list is SCOWL's size 70 with its first
 two levels of variants, jargon and Roman numerals, still without abbreviations."""
 import re
 import unicodedata
 
-from . import inputs
+from . import inputs, wordnet
 from .verdict import Verdict
 
 GAME_SIZE = 60
@@ -37,9 +38,13 @@ def read_scowl(kinds, size, folder):
 
 
 class English:
-    def __init__(self, excluded, informal, extra, scowl=inputs.SCOWL):
+    def __init__(self, excluded, informal, extra, plain_senses, scowl=inputs.SCOWL,
+                 wordnet_folder=inputs.WORDNET):
         """excluded: vulgar words and slurs; informal: informal spellings SCOWL files as words
-        (THO, SORTA); extra: words of the all-words list a player expects (ROTATOR, HEWN)."""
+        (THO, SORTA); extra: words of the all-words list a player expects (ROTATOR, HEWN);
+        plain_senses: words with a plain sense that WordNet labels only as offensive (GAMIN)."""
+        self.usage_labels = wordnet.UsageLabels(wordnet_folder)
+        self.plain_senses = plain_senses
         self.game_words = read_scowl(inputs.SCOWL_WORDS, GAME_SIZE, scowl)
         self.all_words = read_scowl(inputs.SCOWL_WORDS + inputs.SCOWL_VARIANTS
                                     + inputs.SCOWL_JARGON + inputs.SCOWL_ROMAN_NUMERALS,
@@ -71,6 +76,9 @@ class English:
             return Verdict(False, True, "vulgar or a slur (exclusion list)")
         if word in self.informal:
             return Verdict(False, True, "informal or variant spelling (review list)")
+        labels = self.usage_labels.only_labels(word)
+        if labels and word not in self.plain_senses:
+            return Verdict(False, True, f"only {' or '.join(sorted(labels))} senses (WordNet)")
         if word in self.game_words:
             return Verdict(True, True, f"a word of SCOWL's size {GAME_SIZE}")
         if word in self.extra:

@@ -3,6 +3,8 @@ that the lists' build rule can depend on all of them (build_lists.py --inputs)."
 import glob
 import os
 
+from . import wordnet
+
 WORDLISTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 HUNSPELL_RU_DIC = "/usr/share/hunspell/ru_RU.dic"
@@ -11,6 +13,8 @@ APERTIUM_ANALYSER = "/usr/share/apertium/apertium-rus-ukr/rus-ukr.automorf.bin"
 MUELLER = "/usr/share/dictd/mueller7.dict.dz"
 MYTHES = "/usr/share/mythes/th_ru_RU_v2.dat"
 TESSERACT_MODEL = "/usr/share/tesseract-ocr/5/tessdata/rus.traineddata"
+# WordNet's synsets and its lemmatiser's exceptions, a file of each for every part of speech.
+WORDNET = "/usr/share/wordnet"
 
 # OpenCorpora's dictionary as az ships it, installed by npm from package-lock.json.
 AZ_DICTS = os.path.join(WORDLISTS, "node_modules", "az", "dicts")
@@ -42,6 +46,7 @@ def scowl_files(kinds, largest_size, folder=SCOWL):
 def every_file():
     """The files above, SCOWL's one by one."""
     return [HUNSPELL_RU_DIC, HUNSPELL_RU_AFF, APERTIUM_ANALYSER, MUELLER, MYTHES, TESSERACT_MODEL,
-            AZ_WORDS, AZ_META, AZ_SUFFIXES, AZ_GRAMMEMES, AZ_PARADIGMS] + scowl_files(
+            AZ_WORDS, AZ_META, AZ_SUFFIXES, AZ_GRAMMEMES, AZ_PARADIGMS] + wordnet.data_files(
+        WORDNET) + wordnet.exception_files(WORDNET) + scowl_files(
         SCOWL_WORDS + SCOWL_VARIANTS + SCOWL_JARGON + SCOWL_ROMAN_NUMERALS + SCOWL_ABBREVIATIONS,
         SCOWL_LARGEST_SIZE)

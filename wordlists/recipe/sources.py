@@ -38,4 +38,4 @@ def load_russian():
 
 def load_english():
     return english.English(read_word_set("excluded-en.txt"), read_word_set("informal-en.txt"),
-                           read_word_set("extra-en.txt"))
+                           read_word_set("extra-en.txt"), read_word_set("plain-senses-en.txt"))
