@@ -10,8 +10,11 @@ PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev 
 BENCH_PACKAGES := an time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file lintian
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 googletest groff-base
-# Qt for the window on Windows, built from Debian's source, which dpkg-dev unpacks.
-WINDOW_PACKAGES := dpkg-dev perl
+# The window on Windows: Qt built from Debian's source, which dpkg-dev unpacks; its icon drawn
+# from the SVGs; the installer made by wixl; the checks' virtual display, mouse, clipboard,
+# screenshots and reading of the button's number.
+WINDOW_PACKAGES := dpkg-dev perl librsvg2-bin icoutils wixl xvfb xauth xdotool xclip imagemagick \
+                   unzip tesseract-ocr
 # Qt for MinGW is built once into this folder, outside the source tree, by this many jobs.
 QT_MINGW_CACHE ?= $(HOME)/.cache/wordfinder-qt-mingw
 QT_MINGW_JOBS ?= 2
@@ -68,7 +71,7 @@ test: build
 windows-test: build windows-deps
 	cmake --preset windows
 	cmake --build --preset windows
-	ctest --preset windows
+	ctest --preset windows -LE window
 
 # Only what the window needs: the program and the word lists. Tests wait for `make test`.
 run: deps
@@ -94,11 +97,15 @@ windows-cli: build windows-deps
 	cmake --preset windows
 	cmake --build --preset windows --target windows_cli
 
-# The first step of the window for Windows: Qt built for MinGW from Debian's qt6-base source,
-# once, into QT_MINGW_CACHE (long: over half an hour on two cores). Building the window against
-# it, its zip and its check under Wine are still to come. Not part of `make test`.
-windows: window-deps
-	packaging/windows/build_qt.sh "$(QT_MINGW_CACHE)" $(QT_MINGW_JOBS)
+# The window for Windows: Qt built for MinGW from Debian's qt6-base source, once, into
+# QT_MINGW_CACHE (long: about half an hour on two cores), then wordfinder.exe against it, packed
+# as build-windows/wordfinder-windows.zip and wordfinder-VERSION.msi, and checked under Wine on a
+# virtual display: the window's tests, the zip and the installer. Not part of `make test`.
+windows: build window-deps
+	qt=$$(packaging/windows/build_qt.sh "$(QT_MINGW_CACHE)" $(QT_MINGW_JOBS)) && \
+	  cmake --preset windows -DWORDFINDER_QT_PREFIX="$$qt"
+	cmake --build --preset windows
+	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -L window
 
 # Lays the sources out as .clang-format says; the clang_format test checks it.
 format: deps

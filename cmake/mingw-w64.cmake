@@ -20,3 +20,13 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 find_program(WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR
     env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all ${WINE64})
+
+# The window's Qt, built for Windows by packaging/windows/build_qt.sh into a folder outside the
+# tree, is found like MinGW's own libraries; its moc, uic and rcc are the host's.
+if(WORDFINDER_QT_PREFIX)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${WORDFINDER_QT_PREFIX})
+    set(QT_HOST_PATH /usr)
+    execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH
+                    OUTPUT_VARIABLE HOST_MULTIARCH OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${HOST_MULTIARCH}/cmake)
+endif()

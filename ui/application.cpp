@@ -2,7 +2,6 @@
 // ignores the command line and survives a missing display.
 #include "ui/application.h"
 
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "ui/error_box.h"
 #include "ui/event_guard.h"
+#include "ui/program_icon.h"
 
 namespace {
 
@@ -55,13 +55,9 @@ void ReleaseMessages() {
 Application::Application(int argc, char** argv)
     : QApplication(gArgumentCount, ProgramNameOnly(argc, argv)) {
     ReleaseMessages();
-    Q_INIT_RESOURCE(icons);  // the resource lives in a static library
     // Docks and Wayland compositors match the window to its launcher by this name.
     setDesktopFileName("wordfinder");
-    QIcon builtIn;
-    builtIn.addFile(":/icons/wordfinder-16.svg", QSize(16, 16));
-    builtIn.addFile(":/icons/wordfinder.svg");
-    setWindowIcon(QIcon::fromTheme("wordfinder", builtIn));
+    setWindowIcon(ProgramIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

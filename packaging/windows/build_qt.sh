@@ -23,12 +23,15 @@ options=(
     -prefix "$prefix" -release -static -static-runtime -optimize-size
     -qt-host-path /usr -nomake tests -nomake examples
     -no-opengl -no-dbus -no-feature-vulkan -no-feature-direct2d
-    -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-printsupport
+    -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-androiddeployqt
     -qt-zlib -qt-pcre -qt-libpng -no-libjpeg -no-gif -qt-harfbuzz -no-freetype
     -qt-doubleconversion
     # Debian's source leaves out the Wintab header that tablet input on Windows is built with.
     -no-feature-tabletevent
+    # Qt 6.4 compiles its DirectWrite font database only together with Direct2D, which is off,
+    # yet the Windows plugin asks for it whenever DirectWrite 3 is on; GDI's serves instead.
+    -no-feature-directwrite3
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64.cmake"
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 )
@@ -41,14 +44,7 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
 fi
 
 if ! apt-cache showsrc qt6-base > /dev/null 2>&1; then
-    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    cat >&2 << EOF
-The package sources have no deb-src entry, so Debian's source of Qt cannot be fetched.
-Add this line to /etc/apt/sources.list, then run 'sudo apt-get update' and 'make windows' again:
-
-deb-src http://deb.debian.org/debian $suite main
-
-EOF
+    "$source_dir/packaging/windows/deb_src_hint.sh" >&2
     exit 1
 fi
 

@@ -24,6 +24,9 @@ private slots:
     }
 
     void withoutADisplayOneLineAndStatusOne() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows always has a display");
+#endif
         QProcess program;
         QProcessEnvironment environment;  // no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM
         environment.insert("LC_ALL", "C.UTF-8");
