@@ -66,6 +66,8 @@ RUSSIAN = [
     ("паша", True, True, "a common noun OpenCorpora knows only as a name (review list)"),
     ("дартс", True, True, "an everyday noun hunspell-ru lacks (review list)"),
     ("ми", False, True, "a note name, challenged by players"),
+    ("фарт", False, True, "slang a strict player challenges (short-word review)"),
+    ("вуз", True, True, "challenged as an abbreviation, kept as an everyday noun (overruled)"),
     ("Москва", False, False, "a proper name"),
 ]
 ENGLISH = [
@@ -88,7 +90,9 @@ ENGLISH = [
     ("wetbacks", False, True, "a slur by WordNet's label on WETBACK"),
     ("nimby", False, True, "an acronym by WordNet's label"),
     ("gamin", True, True, "labelled disparaging by WordNet, but a plain word (review list)"),
-    ("dick", True, True, "one of WordNet's senses is slang, not offensive"),
+    ("baloney", True, True, "WordNet labels it slang, a label the recipe does not read"),
+    ("outta", False, True, "an eye-dialect spelling a strict player challenges"),
+    ("intro", True, True, "a clipping kept, though the player challenged it (overruled)"),
     ("boston", False, False, "a proper name"),
 ]
 

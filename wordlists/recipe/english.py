@@ -38,13 +38,15 @@ def read_scowl(kinds, size, folder):
 
 
 class English:
-    def __init__(self, excluded, informal, extra, plain_senses, scowl=inputs.SCOWL,
+    def __init__(self, excluded, informal, extra, plain_senses, challenged, scowl=inputs.SCOWL,
                  wordnet_folder=inputs.WORDNET):
         """excluded: vulgar words and slurs; informal: informal spellings SCOWL files as words
         (THO, SORTA); extra: words of the all-words list a player expects (ROTATOR, HEWN);
-        plain_senses: words with a plain sense that WordNet labels only as offensive (GAMIN)."""
+        plain_senses: words with a plain sense that WordNet labels only as offensive (GAMIN);
+        challenged: short words a strict player's reading takes out (OUTTA, HOC)."""
         self.usage_labels = wordnet.UsageLabels(wordnet_folder)
         self.plain_senses = plain_senses
+        self.challenged = challenged
         self.game_words = read_scowl(inputs.SCOWL_WORDS, GAME_SIZE, scowl)
         self.all_words = read_scowl(inputs.SCOWL_WORDS + inputs.SCOWL_VARIANTS
                                     + inputs.SCOWL_JARGON + inputs.SCOWL_ROMAN_NUMERALS,
@@ -60,6 +62,12 @@ class English:
 
     def classify(self, word):
         """The word's Verdict."""
+        verdict = self._classify_by_sources_and_lists(word)
+        if verdict.game and word in self.challenged:
+            return Verdict(False, True, "challenged by a strict player (short-word review)")
+        return verdict
+
+    def _classify_by_sources_and_lists(self, word):
         if word in CLIPPINGS:
             return Verdict(True, True, "a clipping used as a word")
         if word not in self.all_words:

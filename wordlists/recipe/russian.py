@@ -67,12 +67,14 @@ def fold_yo(word):
 class Reviewed:
     """The word lists of ours: excluded (obscene), not_nouns, plural_only, bare_nouns,
     rare_short (short nouns a player would challenge), common_nouns (nouns a player accepts
-    that the sources leave out) and diminutives_kept (nouns that end like a diminutive and are
-    not one, or whose meaning changed)."""
+    that the sources leave out), diminutives_kept (nouns that end like a diminutive and are
+    not one, or whose meaning changed) and challenged (short words a strict player's reading
+    takes out)."""
 
     def __init__(self, excluded, not_nouns, plural_only, bare_nouns, rare_short, common_nouns,
-                 diminutives_kept):
+                 diminutives_kept, challenged):
         self.excluded = excluded
+        self.challenged = challenged
         self.diminutives_kept = diminutives_kept
         self.common_nouns = common_nouns
         self.rare_short = rare_short
@@ -109,6 +111,7 @@ class Russian:
         self.rare_short = reviewed.rare_short
         self.plural_only = reviewed.plural_only
         self.diminutives_kept = reviewed.diminutives_kept
+        self.challenged = reviewed.challenged
         self.bare_nouns = reviewed.bare_nouns & set(self.entries)
         # Nouns hunspell-ru lacks go in only where a source shows them in use.
         self.common_nouns = {w for w in reviewed.common_nouns
@@ -278,6 +281,13 @@ class Russian:
 
     def classify(self, word):
         """The word's Verdict."""
+        verdict = self._classify_by_sources_and_lists(word)
+        # A challenge holds for both spellings of Ё.
+        if verdict.game and ({word, fold_yo(word)} | set(yo_spellings(word))) & self.challenged:
+            return Verdict(False, True, "challenged by a strict player (short-word review)")
+        return verdict
+
+    def _classify_by_sources_and_lists(self, word):
         flags = self.entries.get(word)
         if word in self.plural_only:
             return Verdict(word not in self.excluded, True, "plural-only noun (review list)")
@@ -295,7 +305,7 @@ class Russian:
                 for spelling in yo_spellings(word):
                     if spelling not in self.entries:
                         continue
-                    spelled = self.classify(spelling)
+                    spelled = self._classify_by_sources_and_lists(spelling)
                     if spelled.game:
                         verdict = Verdict(True, True, f"Е spelling of {spelling.upper()}")
                         break

@@ -15,6 +15,22 @@ def read_word_set(name):
     return words
 
 
+def read_challenged(name):
+    """The words a strict player's reading takes out: the "-" lines of a list whose every line is
+    "- word" or "+ word" (kept after a close call), each with its reason after #."""
+    challenged = set()
+    with open(os.path.join(inputs.WORDLISTS, name), encoding="utf-8") as listing:
+        for number, line in enumerate(listing, 1):
+            decision = line.split("#", 1)[0].split()
+            if not decision:
+                continue
+            if len(decision) != 2 or decision[0] not in "+-":
+                raise ValueError(f"{name}:{number}: not a decision: {line.strip()}")
+            if decision[0] == "-":
+                challenged.add(decision[1])
+    return challenged
+
+
 def load_russian():
     entries = hunspell.read_entries(inputs.HUNSPELL_RU_DIC)
     expander = hunspell.Expander(hunspell.read_suffix_rules(inputs.HUNSPELL_RU_AFF))
@@ -32,10 +48,12 @@ def load_russian():
                                 read_word_set("bare-nouns-ru.txt"),
                                 read_word_set("rare-short-ru.txt"),
                                 read_word_set("common-nouns-ru.txt"),
-                                read_word_set("diminutives-kept-ru.txt"))
+                                read_word_set("diminutives-kept-ru.txt"),
+                                read_challenged("short-words-ru.txt"))
     return russian.Russian(entries, expander, evidence, reviewed)
 
 
 def load_english():
     return english.English(read_word_set("excluded-en.txt"), read_word_set("informal-en.txt"),
-                           read_word_set("extra-en.txt"), read_word_set("plain-senses-en.txt"))
+                           read_word_set("extra-en.txt"), read_word_set("plain-senses-en.txt"),
+                           read_challenged("short-words-en.txt"))
