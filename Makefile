@@ -5,7 +5,7 @@ NPM := $(if $(shell command -v npm),,nodejs npm)
 PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcli11-dev \
             qt6-base-dev fonts-dejavu-core \
             python3 scowl hunspell-ru lttoolbox apertium-rus-ukr mueller7-dict mythes-ru \
-            tesseract-ocr tesseract-ocr-rus libqt6svg6 \
+            tesseract-ocr tesseract-ocr-rus wordnet-base libqt6svg6 \
             desktop-file-utils appstream man-db $(NPM)
 BENCH_PACKAGES := an time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file lintian
