@@ -168,7 +168,9 @@ class Russian:
             stems |= {s[:-1] + vowel + s[-1] for s in set(stems) for vowel in "оеё"
                       if s[-1] not in VOWELS and s[-2] not in VOWELS}
             for gender in sorted(genders or {suffix_gender}):
-                for base in sorted(s + ending for s in stems for ending in GENDER_ENDINGS[gender]):
+                # Longest first: ПОДРОСТОЧЕК is named after ПОДРОСТОК, not ПОДРОСТ.
+                for base in sorted((s + ending for s in stems for ending in GENDER_ENDINGS[gender]),
+                                   key=lambda base: (-len(base), base)):
                     if len(base) >= 3 and base != word and self.is_base_noun(base, gender,
                                                                               animacy):
                         return base
