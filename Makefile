@@ -23,8 +23,8 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 .PHONY: deps bench-deps package-deps windows-deps window-deps install-missing build test windows-test \
         run bench package windows-cli windows format clean
 
-# Installs the Debian packages that `dpkg -s` does not find, updating the package index once, and
-# the npm packages wordlists/package-lock.json pins.
+# Installs the Debian packages that `dpkg -s` does not find, updating the package index once.
+# The build installs the npm packages wordlists/package-lock.json pins.
 deps:
 	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES)"
 
@@ -47,8 +47,6 @@ install-missing:
 	  $(SUDO) apt-get update && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
-	@[ wordlists/node_modules/.package-lock.json -nt wordlists/package-lock.json ] || \
-	  npm ci --prefix wordlists --no-audit --no-fund
 
 build: deps
 	cmake --preset dev
