@@ -52,6 +52,8 @@ RUSSIAN = [
     ("попрыгунчик", False, True, "a diminutive of a long noun only OpenCorpora knows"),
     ("братец", False, True, "a diminutive in -ец"),
     ("деревце", False, True, "a diminutive in -це"),
+    ("ручища", False, True, "an augmentative of РУКА"),
+    ("топорище", True, True, "an axe's handle, no augmentative of ТОПОР (review list)"),
     ("конец", True, True, "ends in -ец but is no diminutive of КОН (review list)"),
     ("рассказчик", True, True, "an animate agent, no diminutive of the inanimate РАССКАЗ"),
     ("влёт", False, True, "an adverb OpenCorpora also files as a noun, no other source"),

@@ -38,6 +38,8 @@ DIMINUTIVE_SUFFIXES = {
     "инка": "femn", "ецо": "neut", "ице": "neut", "чик": "masc", "ица": "femn", "ик": "masc",
     "ок": "masc", "ёк": "masc", "ек": "masc", "ец": "masc", "цо": "neut", "це": "neut",
     "ка": "femn",
+    # Augmentatives, which a player challenges as he does diminutives: ДОМИЩЕ, РУЧИЩА.
+    "ище": "masc", "ища": "femn",
 }
 # A base noun hunspell-ru lacks counts from this length: shorter ones that OpenCorpora alone knows
 # are mostly rare words that a suffix only seems to follow (КОН, КОНЕЦ; ПАЛ, ПАЛЕЦ).
