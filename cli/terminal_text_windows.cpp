@@ -10,7 +10,7 @@
 #include <cerrno>
 
 #include "cli/terminal_text.h"
-#include "search/native_path.h"
+#include "search/utf16.h"
 #include "search/utf8.h"
 
 namespace {
@@ -39,8 +39,10 @@ std::vector<std::string> TerminalArguments(int argc, char** argv) {
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide == nullptr) return {argv, argv + argc};
     std::vector<std::string> arguments;
-    // Text converts from UTF-16 as a name does.
-    for (int i = 0; i < count; ++i) arguments.push_back(NativePathToName(wide[i]));
+    for (int i = 0; i < count; ++i) {
+        const std::wstring_view argument(wide[i]);
+        arguments.push_back(Utf16ToUtf8(std::u16string(argument.begin(), argument.end())));
+    }
     LocalFree(wide);
     return arguments;
 }
@@ -71,8 +73,8 @@ bool WriteToTerminal(std::FILE* stream, std::string_view text) {
     const HANDLE console = ConsoleOf(stream);
     if (console == nullptr) return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     std::fflush(stream);
-    // Text converts to UTF-16 as a name does.
-    const std::wstring wide = NameToNativePath(std::string(text)).native();
+    const std::u16string utf16 = Utf8ToUtf16(text);
+    const std::wstring wide(utf16.begin(), utf16.end());
     // A console takes a limited amount at a time.
     for (std::size_t done = 0; done < wide.size();) {
         DWORD written = 0;

@@ -30,7 +30,7 @@ ListFile::~ListFile() {
 
 std::optional<std::size_t> ListFile::size() const {
     if (!opened_) return std::nullopt;
-    return static_cast<std::size_t>((*opened_)[0]);
+    return static_cast<std::size_t>(opened_->size);
 }
 
 void ListFile::failRead() const { throw std::runtime_error("Cannot read file " + name_); }

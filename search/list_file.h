@@ -1,8 +1,8 @@
-// A word-list file or stream opened for one search and read once from start to end: the one
-// part of the search that knows the platform.
+// A word-list file or stream opened for one search and read once from start to end. Opening,
+// reading and watching a file are the platform's (list_file_*.cpp); naming one is
+// native_path.h's.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,8 +24,6 @@ public:
     ListFile& operator=(ListFile&& other) noexcept;
     ~ListFile();
 
-    const std::string& name() const { return name_; }
-
     // The size a file had when opened; nothing for a stream.
     std::optional<std::size_t> size() const;
 
@@ -40,10 +38,24 @@ public:
     // mix two states, and the search must fail rather than report it. Nothing for a stream.
     void checkUnchanged() const;
 
-private:
-    // Every stamp the platform keeps that a change moves.
-    using Fingerprint = std::array<std::uint64_t, 8>;
+    // What the platform's code reads of a file to see it change. Which file it is: its file
+    // system's number (device or volume) and its own number there (inode or file index).
+    struct Identity {
+        std::uint64_t volume = 0;
+        std::uint64_t file = 0;
+        bool operator==(const Identity&) const = default;
+    };
 
+    // What a writer's change moves, stamps in the platform's own units, and which file it is.
+    struct Fingerprint {
+        std::uint64_t size = 0;
+        std::uint64_t modified = 0;       // last write
+        std::uint64_t statusChanged = 0;  // last change of contents or attributes
+        Identity identity;
+        bool operator==(const Fingerprint&) const = default;
+    };
+
+private:
     // -1 is no handle on either platform: no file descriptor, and INVALID_HANDLE_VALUE.
     static constexpr std::intptr_t kNoHandle = -1;
 

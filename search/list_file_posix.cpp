@@ -1,4 +1,5 @@
-// List files on Linux and other POSIX systems.
+// List files on POSIX systems (POSIX.1-2008: nanosecond stamps, O_CLOEXEC), with flock, which
+// Linux and the BSDs have.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,28 +19,40 @@ std::uint64_t Nanoseconds(const timespec& t) {
            static_cast<std::uint64_t>(t.tv_nsec);
 }
 
-// Size, modification and status-change times, and which file it is.
-std::array<std::uint64_t, 8> FingerprintOf(const struct stat& info) {
-    return {static_cast<std::uint64_t>(info.st_size), Nanoseconds(info.st_mtim),
-            Nanoseconds(info.st_ctim), info.st_ino, info.st_dev};
+ListFile::Identity IdentityOf(const struct stat& info) {
+    return {.volume = static_cast<std::uint64_t>(info.st_dev),
+            .file = static_cast<std::uint64_t>(info.st_ino)};
 }
 
-// File systems stamp a change with the kernel's coarse clock, so two writes within one tick of
-// it leave the same stamps, and a rewrite at the same size could go unseen. A file stamped in
-// the current tick is therefore read only once the tick has passed: any later write moves the
-// stamps. File systems with coarser stamps than the tick (FAT's 2 s) keep that gap.
-// True when it had to wait.
+ListFile::Fingerprint FingerprintOf(const struct stat& info) {
+    return {.size = static_cast<std::uint64_t>(info.st_size),
+            .modified = Nanoseconds(info.st_mtim),
+            .statusChanged = Nanoseconds(info.st_ctim),
+            .identity = IdentityOf(info)};
+}
+
+// Linux stamps a change with the kernel's coarse clock; elsewhere the ordinary clock stands in.
+#ifdef CLOCK_REALTIME_COARSE
+constexpr clockid_t kStampClock = CLOCK_REALTIME_COARSE;
+#else
+constexpr clockid_t kStampClock = CLOCK_REALTIME;
+#endif
+
+// File systems stamp a change with that clock, so two writes within one tick of it leave the
+// same stamps, and a rewrite at the same size could go unseen. A file stamped in the current
+// tick is therefore read only once the tick has passed: any later write moves the stamps. File
+// systems with coarser stamps than the tick (FAT's 2 s) keep that gap. True when it had to wait.
 bool WaitedUntilTheStampsAreOld(const struct stat& info) {
     const std::uint64_t newest = std::max(Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim));
     timespec now{};
     timespec tick{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    if (Nanoseconds(now) > newest || clock_getres(CLOCK_REALTIME_COARSE, &tick) != 0) return false;
+    clock_gettime(kStampClock, &now);
+    if (Nanoseconds(now) > newest || clock_getres(kStampClock, &tick) != 0) return false;
     // A few ticks at most: a stamp further ahead comes from another clock, and later writes
     // stamped by this one will differ from it anyway.
     for (int ticks = 0; ticks < 3 && Nanoseconds(now) <= newest; ++ticks) {
         nanosleep(&tick, nullptr);
-        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        clock_gettime(kStampClock, &now);
     }
     return true;
 }
@@ -90,8 +103,7 @@ void ListFile::checkUnchanged() const {
     struct stat now {};
     struct stat named {};
     if (fstat(static_cast<int>(handle_), &now) != 0 || FingerprintOf(now) != *opened_ ||
-        stat(name_.c_str(), &named) != 0 || named.st_ino != now.st_ino ||
-        named.st_dev != now.st_dev) {
+        stat(name_.c_str(), &named) != 0 || IdentityOf(named) != opened_->identity) {
         failRead();
     }
 }

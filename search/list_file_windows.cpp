@@ -15,9 +15,9 @@ std::uint64_t Join(DWORD high, DWORD low) { return static_cast<std::uint64_t>(hi
 
 std::uint64_t TimeOf(const FILETIME& time) { return Join(time.dwHighDateTime, time.dwLowDateTime); }
 
-// Which file it is: volume and index.
-bool IdentityOf(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
-    return GetFileInformationByHandle(handle, &info) != 0;
+ListFile::Identity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return {.volume = info.dwVolumeSerialNumber,
+            .file = Join(info.nFileIndexHigh, info.nFileIndexLow)};
 }
 
 // Size, last-write and change times, and which file it is. NTFS keeps its stamps in 100 ns
@@ -25,15 +25,16 @@ bool IdentityOf(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
 // wait for the clock is needed: the share mode keeps every writer out while the list is open,
 // and a writer from before had to close its handle for the open to succeed, so its stamps are
 // set. The fingerprint is a second guard, for file systems that do not keep share modes.
-bool FingerprintOf(HANDLE handle, std::array<std::uint64_t, 8>& fingerprint) {
+bool FingerprintOf(HANDLE handle, ListFile::Fingerprint& fingerprint) {
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!IdentityOf(handle, info)) return false;
+    if (!GetFileInformationByHandle(handle, &info)) return false;
     FILE_BASIC_INFO basic{};
     // The change time is not kept by every file system; then it stays 0.
     GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic);
-    fingerprint = {Join(info.nFileSizeHigh, info.nFileSizeLow), TimeOf(info.ftLastWriteTime),
-                   static_cast<std::uint64_t>(basic.ChangeTime.QuadPart), info.dwVolumeSerialNumber,
-                   Join(info.nFileIndexHigh, info.nFileIndexLow)};
+    fingerprint = {.size = Join(info.nFileSizeHigh, info.nFileSizeLow),
+                   .modified = TimeOf(info.ftLastWriteTime),
+                   .statusChanged = static_cast<std::uint64_t>(basic.ChangeTime.QuadPart),
+                   .identity = IdentityOf(info)};
     return true;
 }
 
@@ -55,7 +56,7 @@ ListFile ListFile::Open(const std::string& name) {
         throw EFOpenError(name);
     }
     file.opened_ = fingerprint;
-    file.unread_ = fingerprint[0];
+    file.unread_ = fingerprint.size;
     return file;
 }
 
@@ -100,9 +101,8 @@ void ListFile::checkUnchanged() const {
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     BY_HANDLE_FILE_INFORMATION info{};
-    const bool same = named != INVALID_HANDLE_VALUE && IdentityOf(named, info) &&
-                      info.dwVolumeSerialNumber == now[3] &&
-                      Join(info.nFileIndexHigh, info.nFileIndexLow) == now[4];
+    const bool same = named != INVALID_HANDLE_VALUE && GetFileInformationByHandle(named, &info) &&
+                      IdentityOf(info) == now.identity;
     if (named != INVALID_HANDLE_VALUE) CloseHandle(named);
     if (!same) failRead();
 }

@@ -1,5 +1,5 @@
-// File names as the search holds them, and the platform's own paths: the other part of the
-// search, beside ListFile, that knows the platform.
+// File names as the search holds them, and the platform's own paths (native_path_*.cpp): with
+// ListFile, the part of the search that knows the platform.
 #pragma once
 
 #include <filesystem>

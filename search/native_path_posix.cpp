@@ -1,4 +1,5 @@
-// Paths on Linux: names are bytes, and the program is found through /proc.
+// Paths on POSIX systems: names are bytes. The running program is found through Linux's /proc;
+// elsewhere it is not known, and the programs read the lists of the working directory only.
 #include <system_error>
 
 #include "search/native_path.h"

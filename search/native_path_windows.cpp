@@ -4,30 +4,18 @@
 #include <string>
 
 #include "search/native_path.h"
+#include "search/utf16.h"
 
+// Bytes that are no UTF-8 become U+FFFD: such a name cannot come from the UTF-16 command line,
+// and opening it then fails as for any other missing file.
 std::filesystem::path NameToNativePath(const std::string& name) {
-    if (name.empty()) return {};
-    const int length = static_cast<int>(name.size());
-    // Bytes that are no UTF-8 become U+FFFD: such a name cannot come from the UTF-16 command
-    // line, and opening it then fails as for any other missing file.
-    std::wstring wide(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, name.data(), length, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, name.data(), length, wide.data(),
-                        static_cast<int>(wide.size()));
-    return wide;
+    const std::u16string wide = Utf8ToUtf16(name);
+    return std::wstring(wide.begin(), wide.end());
 }
 
 std::string NativePathToName(const std::filesystem::path& path) {
     const std::wstring& wide = path.native();
-    if (wide.empty()) return {};
-    const int length = static_cast<int>(wide.size());
-    std::string name(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), length,
-                                                                  nullptr, 0, nullptr, nullptr)),
-                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, name.data(), static_cast<int>(name.size()),
-                        nullptr, nullptr);
-    return name;
+    return Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
 }
 
 std::filesystem::path RunningProgramPath() {
