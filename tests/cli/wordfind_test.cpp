@@ -7,14 +7,12 @@
 #include <windows.h>
 #endif
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "search/native_path.h"
+#include "tests/support/appending_writer.h"
 #include "tests/support/named_case.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -123,20 +121,8 @@ TEST_F(Wordfind, UnreadableListIsStatusOneWithTheMessage) {
 TEST_F(Wordfind, ChangedListPrintsNothingButTheError) {
     std::string entries;
     for (int i = 0; i < 1 << 21; ++i) entries += "A\r\n";
-    const auto path = home.write("growing", entries);
-    std::atomic<bool> stop = false;
-    std::atomic<int> appended = 0;
-    std::thread writer([&] {
-        std::ofstream out(path, std::ios::app);
-        while (!stop) {
-            out << "A\r\n" << std::flush;
-            ++appended;
-        }
-    });
-    while (appended == 0) std::this_thread::yield();
+    const AppendingWriter writer(home.write("growing", entries), "A\r\n");
     const auto result = run({"-f", "growing", "AB"});
-    stop = true;
-    writer.join();
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "wordfind: Cannot read file growing\n");

@@ -9,17 +9,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "search/ef_open_error.h"
 #include "search/word_list.h"
+#include "tests/support/appending_writer.h"
 #include "tests/support/list_entries.h"
 #include "tests/support/named_case.h"
 #include "tests/support/temp_dir.h"
@@ -151,21 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChangedDuringTheRead, EndlessAppendingEndsAtTheSizeAtOpen) {
     TempDir dir;
     const auto path = dir.write("list", std::string(1 << 16, 'A') + "\r\n");
-    std::atomic<bool> stop = false;
-    std::atomic<int> appended = 0;
     WordList list = LoadWordList(path, {}, 256);
-    std::thread writer([&] {
-        std::ofstream out(path, std::ios::app);
-        while (!stop) {
-            out << "MORE\r\n" << std::flush;
-            ++appended;
-        }
-    });
-    while (appended == 0) std::this_thread::yield();
+    const AppendingWriter writer(path, "MORE\r\n");
     std::size_t entries = 0;
     EXPECT_THROW(while (list.next())++ entries, std::runtime_error);
-    stop = true;
-    writer.join();
     EXPECT_EQ(entries, 1u);
 }
 
