@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from recipe import inputs, list_file, sources  # noqa: E402
+from recipe import inputs, list_writer, sources  # noqa: E402
 
 
 def build(out_dir):
@@ -22,10 +22,10 @@ def build(out_dir):
             if verdict.all_words:
                 everything.append(word)
         # Write beside and rename, so that an interrupted run leaves no half list.
-        for path, words, key in ((os.path.join(out_dir, name), game, list_file.longest_first_key),
+        for path, words, key in ((os.path.join(out_dir, name), game, list_writer.longest_first_key),
                                  (os.path.join(out_dir, "all", name), everything,
-                                  list_file.alphabetical_key)):
-            list_file.write_list(path + ".new", words, key)
+                                  list_writer.alphabetical_key)):
+            list_writer.write_list(path + ".new", words, key)
             os.replace(path + ".new", path)
 
 

@@ -12,7 +12,7 @@ from unittest import mock
 
 WORDLISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "wordlists")
 sys.path.insert(0, WORDLISTS)
-from recipe import list_file, sources  # noqa: E402
+from recipe import list_writer, sources  # noqa: E402
 
 BUILD_DIR = None
 
@@ -178,14 +178,14 @@ class BuiltLists(unittest.TestCase):
             with self.subTest(name=name):
                 game = read_list(os.path.join(BUILD_DIR, name))
                 everything = read_list(os.path.join(BUILD_DIR, "all", name))
-                self.assertEqual(game, sorted(set(game), key=list_file.longest_first_key))
+                self.assertEqual(game, sorted(set(game), key=list_writer.longest_first_key))
                 self.assertEqual(everything,
-                                 sorted(set(everything), key=list_file.alphabetical_key))
+                                 sorted(set(everything), key=list_writer.alphabetical_key))
                 self.assertLess(set(game), set(everything))
 
     def test_yo_is_the_letter_after_ye(self):
         order = ["ЕЖ", "ЕЗ", "ЁЖ", "ЖАР"]
-        self.assertEqual(sorted(reversed(order), key=list_file.alphabetical_key), order)
+        self.assertEqual(sorted(reversed(order), key=list_writer.alphabetical_key), order)
 
     def test_rebuild_gives_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as out:

@@ -3,6 +3,8 @@ import collections
 import re
 import subprocess
 
+from .yo import fold_yo
+
 
 class Analysis:
     """What the analyser says of each word: a list of (lemma, set of tags), empty when unknown."""
@@ -31,7 +33,3 @@ class Analysis:
         plain = fold_yo(word)
         return any(fold_yo(lemma) == plain and "abbr" not in have and set(tags) <= have
                    for lemma, have in self.readings(word))
-
-
-def fold_yo(word):
-    return word.replace("ё", "е")

@@ -8,9 +8,11 @@ abbreviations. For those, Apertium's analyser, the thesaurus mythes-ru and Muell
 give the evidence. OpenCorpora's dictionary then has the last word on what it labels: numerals,
 slang, trademarks and names leave the game list.
 Each decision comes with its reason, which the tests and README quote."""
+import dataclasses
 import re
 
 from .verdict import Verdict
+from .yo import fold_yo, yo_spellings
 
 # Flags whose rules decline a noun; E and G decline nouns and adjectives alike.
 NOUN_FLAGS = set("HIJKNFO")
@@ -57,32 +59,17 @@ GENDER_ENDINGS = {"masc": ("", "ь", "й"), "femn": ("а", "я", "ь"), "neut": 
 INFLECTION_ENDING = re.compile("(ешь|ёшь|ишь|ете|ёте|ите|ет|ёт|ут|ют|ят|ит|ами|ями|ьми|ах|ях|ся|сь)$")
 
 
-def yo_spellings(word):
-    """The spellings with one Е of the word written Ё."""
-    return [word[:i] + "ё" + word[i + 1:] for i, letter in enumerate(word) if letter == "е"]
-
-
-def fold_yo(word):
-    return word.replace("ё", "е")
-
-
+@dataclasses.dataclass(frozen=True)
 class Reviewed:
-    """The word lists of ours: excluded (obscene), not_nouns, plural_only, bare_nouns,
-    rare_short (short nouns a player would challenge), common_nouns (nouns a player accepts
-    that the sources leave out), diminutives_kept (nouns that end like a diminutive and are
-    not one, or whose meaning changed) and challenged (short words a strict player's reading
-    takes out)."""
-
-    def __init__(self, excluded, not_nouns, plural_only, bare_nouns, rare_short, common_nouns,
-                 diminutives_kept, challenged):
-        self.excluded = excluded
-        self.challenged = challenged
-        self.diminutives_kept = diminutives_kept
-        self.common_nouns = common_nouns
-        self.rare_short = rare_short
-        self.not_nouns = not_nouns
-        self.plural_only = plural_only
-        self.bare_nouns = bare_nouns
+    """The word lists of ours, each a set of words, named as the files they come from are."""
+    excluded: set  # obscene and vulgar words
+    not_nouns: set
+    plural_only: set
+    bare_nouns: set
+    rare_short: set  # short nouns a player would challenge
+    common_nouns: set  # nouns a player accepts that the sources leave out
+    diminutives_kept: set  # nouns that end like a diminutive and are not one, or changed meaning
+    challenged: set  # short words a strict player's reading takes out
 
 
 class Evidence:
@@ -252,7 +239,7 @@ class Russian:
             candidates.add(base[:-1] + "ко")
         spellings = set()
         for candidate in candidates:
-            spellings |= {candidate, candidate.replace("ё", "е"), candidate.replace("е", "ё")}
+            spellings |= {candidate, fold_yo(candidate), candidate.replace("е", "ё")}
         return any(s != plural and self.is_noun_lemma(s) for s in spellings)
 
     def is_noun_lemma(self, word):
@@ -271,7 +258,7 @@ class Russian:
         return any(spelling in evidence.web_words or evidence.analysis.is_lemma(spelling)
                    or evidence.mueller_nouns[spelling] or evidence.mueller_others[spelling]
                    or spelling in evidence.synonyms
-                   for spelling in {word, word.replace("ё", "е")} | set(yo_spellings(word)))
+                   for spelling in {word, fold_yo(word)} | set(yo_spellings(word)))
 
     def mueller_says_noun(self, word):
         """True when Mueller gives the word in noun senses more often than in any other."""

@@ -43,13 +43,15 @@ def load_russian():
     evidence = russian.Evidence(analysis, nouns, others, mythes.read_groups(inputs.MYTHES),
                                tesseract.read_words(inputs.TESSERACT_MODEL),
                                opencorpora_dictionary)
-    reviewed = russian.Reviewed(read_word_set("excluded-ru.txt"), read_word_set("not-nouns-ru.txt"),
-                                read_word_set("plural-only-ru.txt"),
-                                read_word_set("bare-nouns-ru.txt"),
-                                read_word_set("rare-short-ru.txt"),
-                                read_word_set("common-nouns-ru.txt"),
-                                read_word_set("diminutives-kept-ru.txt"),
-                                read_challenged("short-words-ru.txt"))
+    reviewed = russian.Reviewed(
+        excluded=read_word_set("excluded-ru.txt"),
+        not_nouns=read_word_set("not-nouns-ru.txt"),
+        plural_only=read_word_set("plural-only-ru.txt"),
+        bare_nouns=read_word_set("bare-nouns-ru.txt"),
+        rare_short=read_word_set("rare-short-ru.txt"),
+        common_nouns=read_word_set("common-nouns-ru.txt"),
+        diminutives_kept=read_word_set("diminutives-kept-ru.txt"),
+        challenged=read_challenged("short-words-ru.txt"))
     return russian.Russian(entries, expander, evidence, reviewed)
 
 
