@@ -77,7 +77,8 @@ void SearchOnce(const std::string& path, const std::string& typed) {
     SearchRandom random(1);
     std::size_t found = 0;
     const auto open = [&](const EntryFilter& filter) { return LoadWordList(path, filter); };
-    SearchWordList(open, typed, 100, random, [&](std::string_view) { ++found; });
+    SearchWordList(open, typed, ListEncoding::kWindows1251, 100, random,
+                   [&](std::string_view) { ++found; });
     benchmark::DoNotOptimize(found);
 }
 

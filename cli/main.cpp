@@ -6,14 +6,13 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/terminal_text.h"
-#include "search/character_search.h"
 #include "search/find_words.h"
+#include "search/list_encoding.h"
 #include "search/list_path.h"
-#include "search/windows1251.h"
-#include "search/word_list.h"
 
 namespace {
 
@@ -135,37 +134,35 @@ private:
     std::vector<std::string> held_;
 };
 
-bool ReadsStandardInput(const Options& options) { return options.listFile == "-"; }
-
-WordList OpenList(const Options& options, const EntryFilter& filter) {
-    if (ReadsStandardInput(options)) return StreamWordList(filter);
-    const int languageIndex = options.language == "ru" ? 0 : 1;
-    return LoadWordList(options.listFile.empty()
-                            ? ListPathFor(languageIndex, InstalledListsDir(), options.allWords)
-                            : options.listFile,
-                        filter);
+// The search the options ask for; the installed lists stand in for the working directory's.
+Search SearchFor(const Options& options, std::u32string typedWord) {
+    Search search;
+    search.languageIndex = options.language == "ru" ? 0 : 1;
+    search.installedFolder = InstalledListsDir();
+    search.encoding =
+        options.encoding == "utf-8" ? ListEncoding::kUtf8 : ListEncoding::kWindows1251;
+    search.typedWord = std::move(typedWord);
+    search.coefficient = options.coefficient;
+    if (options.listFile == "-") {
+        search.list = ListChoice::kStandardInput;
+    } else if (!options.listFile.empty()) {
+        search.list = ListChoice::kNamedFile;
+        search.fileName = options.listFile;
+    } else if (options.allWords) {
+        search.list = ListChoice::kAllWordsList;
+    }
+    return search;
 }
 
 int Run(const Options& options) {
-    const auto typed = TerminalToUnicode(options.word);
+    auto typed = TerminalToUnicode(options.word);
     if (!typed) {
         throw UsageError("WORD is not valid text in the terminal's character set (" +
                          TerminalCharacterSet() + ")");
     }
-    const ListEncoding encoding =
-        options.encoding == "utf-8" ? ListEncoding::kUtf8 : ListEncoding::kWindows1251;
-    SearchRandom random(MillisecondsSinceMidnightUtc());
-    Output output(options.countOnly, encoding, ReadsStandardInput(options));
-    const auto open = [&](const EntryFilter& filter) { return OpenList(options, filter); };
-    const auto accept = [&](std::string_view word) { output.add(word); };
-    const auto bytes = ToWindows1251Exactly(*typed);
-    if (encoding == ListEncoding::kWindows1251 && bytes) {
-        SearchWordList(open, *bytes, options.coefficient, random, accept);
-    } else {
-        // UTF-8 lists, and typed letters Windows-1251 lacks: such a letter is one no entry
-        // holds, not a '?' that would match the list's question marks.
-        SearchWordListByLetter(open, *typed, encoding, options.coefficient, random, accept);
-    }
+    const Search search = SearchFor(options, std::move(*typed));
+    Output output(options.countOnly, search.encoding, search.list == ListChoice::kStandardInput);
+    RunSearch(search, [&](std::string_view word) { output.add(word); });
     output.finish();
     return 0;
 }

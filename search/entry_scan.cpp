@@ -1,10 +1,10 @@
 // The entry scan in four versions: AVX-512, AVX2 and SSE2 where the processor has them, plain
 // C++ everywhere. ScanWith is one template instantiated for each, with that version's way of
 // classifying a window's bytes, so that the whole loop is compiled for its instructions and runs
-// without calls. The best version is chosen when a list is opened: the processor's best level,
-// or a lower one where the filter asks it (the AVX versions look bytes up in nibble tables,
-// which cannot hold a set whose members have more than 8 distinct high nibbles; SSE2 compares
-// member by member, up to 16 members).
+// without calls. The version is chosen when a list is opened: that of the level the scanner is
+// given, the processor's best unless a test asks for another, or a lower one where the filter
+// asks it (the AVX versions look bytes up in nibble tables, which cannot hold a set whose
+// members have more than 8 distinct high nibbles; SSE2 compares member by member, up to 16).
 #include "search/entry_scan.h"
 
 #include <algorithm>
@@ -349,17 +349,12 @@ Tables::Scan ScanFor(VectorLevel level, const Tables& t) {
     return PortableScan;
 }
 
-VectorLevel& CurrentLevel() {
-    static VectorLevel level = BestVectorLevel();
-    return level;
-}
-
 }  // namespace
 
-EntryScanner::EntryScanner(const EntryFilter& filter)
+EntryScanner::EntryScanner(const EntryFilter& filter, VectorLevel level)
     : tables_([&] {
           auto tables = std::make_unique<Tables>(filter);
-          tables->scan = ScanFor(CurrentLevel(), *tables);
+          tables->scan = ScanFor(level, *tables);
           return tables;
       }()) {}
 
@@ -371,13 +366,14 @@ std::size_t EntryScanner::scan(const char* text, std::size_t end, ScanState& sta
 }
 
 VectorLevel BestVectorLevel() {
+    static const VectorLevel best = [] {
 #if WORDFINDER_X86
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw")) return VectorLevel::kAvx512;
-    return __builtin_cpu_supports("avx2") ? VectorLevel::kAvx2 : VectorLevel::kSse2;
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512bw")) return VectorLevel::kAvx512;
+        return __builtin_cpu_supports("avx2") ? VectorLevel::kAvx2 : VectorLevel::kSse2;
 #else
-    return VectorLevel::kPortable;
+        return VectorLevel::kPortable;
 #endif
+    }();
+    return best;
 }
-
-void UseVectorLevel(VectorLevel level) { CurrentLevel() = level; }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "search/entry_filter.h"
+#include "search/vector_level.h"
 
 // An entry found: where it starts in the text, and its length.
 struct EntrySpan {
@@ -27,7 +28,9 @@ public:
     // A window adds at most this many entries, so a scan stops once fewer are left free.
     static constexpr std::size_t kWindowSize = 64;
 
-    explicit EntryScanner(const EntryFilter& filter);
+    // The scan uses level's instructions at most; the filter, too, can send it to a lower level
+    // (see entry_scan.cpp).
+    explicit EntryScanner(const EntryFilter& filter, VectorLevel level = BestVectorLevel());
     ~EntryScanner();
 
     // Scans text from state.scanned towards end, writing the entries that end there and pass the
@@ -43,10 +46,3 @@ public:
 private:
     std::unique_ptr<const Tables> tables_;
 };
-
-// The instruction sets the scan can use. The best the processor has is chosen once; tests set
-// each in turn to check that they agree. The filter, not only the processor, can send a scan to
-// a lower level (see entry_scan.cpp).
-enum class VectorLevel { kPortable, kSse2, kAvx2, kAvx512 };
-VectorLevel BestVectorLevel();
-void UseVectorLevel(VectorLevel level);

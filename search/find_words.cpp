@@ -1,7 +1,9 @@
-// The search run over a word list, and the window's entry to it.
+// The search run over a word list, and the programs' entry to it.
 #include "search/find_words.h"
 
 #include "search/letter_pool.h"
+#include "search/list_path.h"
+#include "search/windows1251.h"
 #include "search/word_list.h"
 
 std::uint32_t MillisecondsSinceMidnightUtc(std::chrono::system_clock::time_point now) {
@@ -10,25 +12,58 @@ std::uint32_t MillisecondsSinceMidnightUtc(std::chrono::system_clock::time_point
     return static_cast<std::uint32_t>((milliseconds - floor<days>(milliseconds)).count());
 }
 
-void SearchWordList(const ListOpener& open, std::string_view typedWord, int coefficient,
-                    SearchRandom& random, const std::function<void(std::string_view)>& accept) {
-    LetterPool pool(typedWord);
-    // The reader drops the entries that are too long or hold a letter the pool lacks.
+void SearchWordList(const ListOpener& open, std::string_view typedWord, ListEncoding encoding,
+                    int coefficient, SearchRandom& random, const AcceptWord& accept) {
+    LetterPool pool(typedWord, encoding);
+    const std::size_t letters = pool.lengthOf(typedWord);
+    const std::size_t plentiful = pool.plentiful();
+    // The reader drops the entries that hold a byte of no letter in the pool, or more bytes than
+    // the typed word: one that can be made has no more, since its letters other than '!' come
+    // from the typed word and a '!' has one byte, the fewest a letter can have.
     WordList list = open(EntryFilter{pool.usable(), typedWord.size()});
     while (const auto entry = list.next()) {
         if (*entry == typedWord) continue;
-        if (entry->size() > pool.plentiful() && !pool.canMake(*entry)) continue;
+        if (entry->size() > plentiful &&
+            (pool.lengthOf(*entry) > letters || !pool.canMake(*entry))) {
+            continue;
+        }
         if (WinsDraw(random, coefficient)) accept(*entry);
     }
 }
 
+namespace {
+
+WordList OpenList(const Search& search, const EntryFilter& filter) {
+    switch (search.list) {
+        case ListChoice::kStandardInput:
+            return StreamWordList(filter);
+        case ListChoice::kNamedFile:
+            return LoadWordList(search.fileName, filter);
+        case ListChoice::kGameList:
+        case ListChoice::kAllWordsList:
+            break;
+    }
+    return LoadWordList(ListPathFor(search.languageIndex, search.installedFolder,
+                                    search.list == ListChoice::kAllWordsList),
+                        filter);
+}
+
+}  // namespace
+
+void RunSearch(const Search& search, const AcceptWord& accept) {
+    SearchRandom random(MillisecondsSinceMidnightUtc());
+    SearchWordList([&](const EntryFilter& filter) { return OpenList(search, filter); },
+                   EncodeForList(search.typedWord, search.encoding), search.encoding,
+                   search.coefficient, random, accept);
+}
+
 std::vector<std::string> FindWords(int languageIndex, const std::string& typedWord,
                                    int coefficient) {
-    SearchRandom random(MillisecondsSinceMidnightUtc());
+    Search search;
+    search.languageIndex = languageIndex;
+    search.typedWord = FromWindows1251(typedWord);
+    search.coefficient = coefficient;
     std::vector<std::string> accepted;
-    SearchWordList(
-        [&](const EntryFilter& filter) { return LoadWordList(WordListFor(languageIndex), filter); },
-        typedWord, coefficient, random,
-        [&](std::string_view word) { accepted.emplace_back(word); });
+    RunSearch(search, [&](std::string_view word) { accepted.emplace_back(word); });
     return accepted;
 }

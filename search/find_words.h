@@ -1,5 +1,5 @@
 // The search run: the entries of a word list that can be made from the typed word, thinned out
-// at random by the intelligence coefficient.
+// at random by the intelligence coefficient; and a search as a program runs it.
 #pragma once
 
 #include <chrono>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "search/list_encoding.h"
 
 struct EntryFilter;
 class WordList;
@@ -29,14 +31,47 @@ inline bool WinsDraw(SearchRandom& random, int coefficient) {
 // gives the filter of the entries it may accept. LoadWordList and StreamWordList fit.
 using ListOpener = std::function<WordList(const EntryFilter&)>;
 
-// Walks the list in order and calls accept for each entry that is no longer than the typed
-// word, differs from it, can be made from its letters, and wins its draw. One draw is made per
-// entry that passes the three tests.
-void SearchWordList(const ListOpener& open, std::string_view typedWord, int coefficient,
-                    SearchRandom& random, const std::function<void(std::string_view)>& accept);
+using AcceptWord = std::function<void(std::string_view)>;
 
-// One search as the window runs it: reseeds from the time of day, reads the language's list from
-// the working directory and returns the accepted words in list order. Raises EFOpenError when
-// the list cannot be opened.
+// Walks the list in order and calls accept for each entry that has no more letters than the
+// typed word, differs from it, can be made from its letters, and wins its draw. The typed word
+// is in the list's encoding, which says what a letter is. One draw is made per entry that
+// passes the three tests.
+void SearchWordList(const ListOpener& open, std::string_view typedWord, ListEncoding encoding,
+                    int coefficient, SearchRandom& random, const AcceptWord& accept);
+
+// Which list a search reads.
+enum class ListChoice {
+    kGameList,      // the language's Lib.RUS or Lib.ENG
+    kAllWordsList,  // the language's list of every part of speech, all/Lib.RUS or all/Lib.ENG
+    kNamedFile,     // Search::fileName
+    kStandardInput,
+};
+
+// One search as a program runs it.
+struct Search {
+    ListChoice list = ListChoice::kGameList;
+    int languageIndex = 0;  // of the game and all-words lists, as WordListFor takes it
+    std::string fileName;   // named exactly as given
+    // Where the game and all-words lists are looked for when the working directory has none:
+    // the installed lists' folder. Empty for the working directory's alone, as the window has
+    // them.
+    std::string installedFolder;
+    ListEncoding encoding = ListEncoding::kWindows1251;
+    // In a Windows-1251 list a typed letter the code page lacks is searched as '?', and so
+    // matches the list's '?'. That is the window's choice from the start, whose edit box has
+    // always been converted to the code page so; both programs search this way.
+    std::u32string typedWord;
+    int coefficient = 100;
+};
+
+// Runs the search with a draw seeded from the time of day, calling accept with each accepted
+// entry, in list order and as the list's bytes. Raises EFOpenError when the list cannot be
+// opened, and std::runtime_error when it cannot be read whole (see WordList::next).
+void RunSearch(const Search& search, const AcceptWord& accept);
+
+// One search as the window runs it: the language's game list in the working directory, the
+// typed word in Windows-1251 as the window converts it. Returns the accepted words in list
+// order; raises as RunSearch does.
 std::vector<std::string> FindWords(int languageIndex, const std::string& typedWord,
                                    int coefficient);

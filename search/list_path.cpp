@@ -20,7 +20,7 @@ bool Exists(const std::filesystem::path& path) {
 
 std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords) {
     const std::string name = (allWords ? "all/" : "") + WordListFor(languageIndex);
-    if (Exists(name)) return name;
+    if (dataDir.empty() || Exists(name)) return name;
     std::error_code error;
     const auto installed = NameToNativePath(dataDir) / name;
     // Without an installed list either, the bare name gives the familiar error message.

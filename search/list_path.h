@@ -3,9 +3,9 @@
 
 #include <string>
 
-// The language's list in the working directory, as the window reads it; when the working
-// directory has none, the installed one in dataDir, if that exists. With allWords, the list of
-// every part of speech in the all/ folder beside them.
+// The language's list in the working directory; when the working directory has none, the
+// installed one in dataDir, if there is a dataDir and the list is in it. With allWords, the
+// list of every part of speech in the all/ folder beside them.
 std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords = false);
 
 // The folder of the installed lists, found relative to the running program so that any install

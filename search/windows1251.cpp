@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -41,17 +42,6 @@ std::optional<char> ToWindows1251Byte(char32_t c) {
 }
 
 }  // namespace
-
-std::optional<std::string> ToWindows1251Exactly(std::u32string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (const char32_t c : text) {
-        const auto byte = ToWindows1251Byte(c);
-        if (!byte) return std::nullopt;
-        bytes.push_back(*byte);
-    }
-    return bytes;
-}
 
 std::string ToWindows1251(std::u32string_view text) {
     std::string bytes;

@@ -15,8 +15,10 @@ namespace {
 // longer one.
 constexpr std::size_t kCarryRoom = 4096;
 
-// Entries found at a time: a window adds at most 64.
+// Entries found at a time. A scan stops when a window's entries might not fit, so with less
+// room than a window it would find nothing and never get on.
 constexpr std::size_t kFoundRoom = 1024;
+static_assert(kFoundRoom >= EntryScanner::kWindowSize);
 
 }  // namespace
 
@@ -24,8 +26,8 @@ constexpr std::size_t kFoundRoom = 1024;
 // is moved to the front and the next block read in after it, and the scan goes on from there.
 class WordList::Reader {
 public:
-    Reader(ListFile file, const EntryFilter& filter, std::size_t blockSize)
-        : file_(std::move(file)), scanner_(filter) {
+    Reader(ListFile file, const EntryFilter& filter, std::size_t blockSize, VectorLevel level)
+        : file_(std::move(file)), scanner_(filter, level) {
         const auto size = file_.size();
         blockSize_ = std::max<std::size_t>(1, size ? std::min(blockSize, *size + 1) : blockSize);
         reserve(std::min(kCarryRoom, blockSize_));
@@ -115,13 +117,13 @@ WordList::~WordList() = default;
 
 std::optional<std::string_view> WordList::next() { return reader_->next(); }
 
-WordList LoadWordList(const std::string& fileName, const EntryFilter& filter,
-                      std::size_t blockSize) {
+WordList LoadWordList(const std::string& fileName, const EntryFilter& filter, std::size_t blockSize,
+                      VectorLevel level) {
     return WordList(
-        std::make_unique<WordList::Reader>(ListFile::Open(fileName), filter, blockSize));
+        std::make_unique<WordList::Reader>(ListFile::Open(fileName), filter, blockSize, level));
 }
 
-WordList StreamWordList(const EntryFilter& filter, std::size_t blockSize) {
+WordList StreamWordList(const EntryFilter& filter, std::size_t blockSize, VectorLevel level) {
     return WordList(
-        std::make_unique<WordList::Reader>(ListFile::StandardInput(), filter, blockSize));
+        std::make_unique<WordList::Reader>(ListFile::StandardInput(), filter, blockSize, level));
 }

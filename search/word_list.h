@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "search/entry_filter.h"
+#include "search/vector_level.h"
 
 // "Lib.RUS" for language 0, "Lib.ENG" for every other value.
 std::string WordListFor(int languageIndex);
@@ -35,19 +36,22 @@ public:
 
 private:
     explicit WordList(std::unique_ptr<Reader> reader);
-    friend WordList LoadWordList(const std::string&, const EntryFilter&, std::size_t);
-    friend WordList StreamWordList(const EntryFilter&, std::size_t);
+    friend WordList LoadWordList(const std::string&, const EntryFilter&, std::size_t, VectorLevel);
+    friend WordList StreamWordList(const EntryFilter&, std::size_t, VectorLevel);
 
     std::unique_ptr<Reader> reader_;
 };
 
 // Opens the file named exactly as given, relative names against the working directory, and
 // raises EFOpenError when it cannot be opened (ListFile::Open says when). The file is read
-// blockSize bytes at a time, a small one in one block no bigger than itself; tests make blocks
-// small to cross many block boundaries.
+// blockSize bytes at a time, a small one in one block no bigger than itself, and scanned with
+// level's instructions at most. Neither changes the entries, only the speed: tests make blocks
+// small to cross many block boundaries, and try every level.
 constexpr std::size_t kDefaultBlockSize = 256 * 1024;
 WordList LoadWordList(const std::string& fileName, const EntryFilter& filter = {},
-                      std::size_t blockSize = kDefaultBlockSize);
+                      std::size_t blockSize = kDefaultBlockSize,
+                      VectorLevel level = BestVectorLevel());
 
 // Reads a list from standard input as it comes, from where it stands.
-WordList StreamWordList(const EntryFilter& filter = {}, std::size_t blockSize = kDefaultBlockSize);
+WordList StreamWordList(const EntryFilter& filter = {}, std::size_t blockSize = kDefaultBlockSize,
+                        VectorLevel level = BestVectorLevel());

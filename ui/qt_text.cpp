@@ -1,5 +1,5 @@
-// QString to and from Windows-1251 through the search's converter, so the window and wordfind
-// agree on every character.
+// QString to and from Windows-1251 through the search's converter, which wordfind's searches of
+// Windows-1251 lists use too: a typed character the code page lacks is the same '?' in both.
 #include "ui/qt_text.h"
 
 #include <QList>

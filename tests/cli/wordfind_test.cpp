@@ -259,13 +259,14 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "BA\n",
                   ""},
-        ShellCase{{"TypedLetterWindows1251LacksIsNoQuestionMark"},
+        // As in the window, a letter Windows-1251 lacks is a '?' of its lists.
+        ShellCase{{"TypedLetterWindows1251LacksIsAQuestionMark"},
                   {"-f", "marks", "R€中"},
                   "LC_ALL=C.UTF-8",
                   "",
                   "",
                   0,
-                  "R€\n",
+                  "?\nR?\nR€\n",
                   ""}),
     CaseName());
 

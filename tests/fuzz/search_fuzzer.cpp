@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "search/entry_scan.h"
 #include "search/find_words.h"
 #include "search/word_list.h"
 #include "tests/fuzz/memory_file.h"
@@ -24,16 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::string> expected = ReferenceSearch(text, typed);
 
-    const auto level = static_cast<VectorLevel>(settings % 4);
-    UseVectorLevel(level <= BestVectorLevel() ? level : BestVectorLevel());
+    const auto wanted = static_cast<VectorLevel>(settings % 4);
+    const VectorLevel level = wanted <= BestVectorLevel() ? wanted : BestVectorLevel();
     const MemoryFile file(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     file.onStandardInput();
     const auto open = [&](const EntryFilter& filter) {
-        return StreamWordList(filter, 1 + settings / 4);
+        return StreamWordList(filter, 1 + settings / 4, level);
     };
     SearchRandom random(settings);
     std::vector<std::string> found;
-    SearchWordList(open, typed, 100, random,
+    SearchWordList(open, typed, ListEncoding::kWindows1251, 100, random,
                    [&](std::string_view word) { found.emplace_back(word); });
     if (found != expected) std::abort();
     return 0;

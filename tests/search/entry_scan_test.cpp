@@ -62,20 +62,16 @@ std::vector<std::string> Expected(const std::string& text, const EntryFilter& fi
 
 constexpr const char* kLevelNames[] = {"Portable", "Sse2", "Avx2", "Avx512"};
 
-class FilterOnEveryLevel : public testing::TestWithParam<std::tuple<VectorLevel, FilterShape>> {
-protected:
-    void TearDown() override { UseVectorLevel(BestVectorLevel()); }
-};
+class FilterOnEveryLevel : public testing::TestWithParam<std::tuple<VectorLevel, FilterShape>> {};
 
 TEST_P(FilterOnEveryLevel, PassesExactlyTheEntriesTheRulesAllow) {
     const auto& [level, shape] = GetParam();
     if (level > BestVectorLevel()) GTEST_SKIP() << "this processor lacks the instructions";
-    UseVectorLevel(level);
     const std::string text = MakeText();
     TempDir dir;
     const auto path = dir.write("list", text);
     for (const std::size_t blockSize : {kDefaultBlockSize, std::size_t{7}}) {
-        WordList list = LoadWordList(path, shape.filter, blockSize);
+        WordList list = LoadWordList(path, shape.filter, blockSize, level);
         std::vector<std::string> entries;
         while (const auto entry = list.next()) entries.emplace_back(*entry);
         EXPECT_EQ(entries, Expected(text, shape.filter)) << "blocks of " << blockSize;

@@ -1,14 +1,16 @@
-// The search run: its filters, its draw, and the window's entry that reads the working directory.
+// The search run: its filters, its draw, its letters in each encoding, the lists a program's
+// search reads, and the window's entry that reads the working directory.
 #include "search/find_words.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "search/ef_open_error.h"
-#include "search/entry_scan.h"
 #include "search/word_list.h"
 #include "tests/support/named_case.h"
 #include "tests/support/reference.h"
@@ -24,14 +26,21 @@ std::string ListText(const Words& entries) {
     return text;
 }
 
-Words Search(const std::string& path, const std::string& typed, int coefficient,
-             std::uint32_t seed = 1, std::size_t blockSize = kDefaultBlockSize) {
+// How a search reads its list: none of these may change what it finds.
+struct Reading {
+    ListEncoding encoding = ListEncoding::kWindows1251;
+    std::size_t blockSize = kDefaultBlockSize;
+    VectorLevel level = BestVectorLevel();
+};
+
+Words SearchFile(const std::string& path, const std::string& typed, int coefficient,
+                 std::uint32_t seed = 1, const Reading& reading = {}) {
     SearchRandom random(seed);
     Words accepted;
     const auto open = [&](const EntryFilter& filter) {
-        return LoadWordList(path, filter, blockSize);
+        return LoadWordList(path, filter, reading.blockSize, reading.level);
     };
-    SearchWordList(open, typed, coefficient, random,
+    SearchWordList(open, typed, reading.encoding, coefficient, random,
                    [&](std::string_view word) { accepted.emplace_back(word); });
     return accepted;
 }
@@ -48,7 +57,7 @@ TEST_P(Filters, AtFullCoefficientReturnEveryPassingEntryInOrder) {
     const auto& c = GetParam();
     TempDir dir;
     const auto path = dir.write("list", ListText(c.list));
-    EXPECT_EQ(Search(path, c.typed, 100), c.expected);
+    EXPECT_EQ(SearchFile(path, c.typed, 100), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,18 +92,19 @@ protected:
 
 TEST_F(Draw, NinetyNineAndAboveAcceptEverything) {
     for (const int coefficient : {99, 100, 1000}) {
-        EXPECT_EQ(Search(path, "AB", coefficient).size(), std::size_t{kEntries});
+        EXPECT_EQ(SearchFile(path, "AB", coefficient).size(), std::size_t{kEntries});
     }
 }
 
 TEST_F(Draw, MinusOneAndBelowAcceptNothing) {
-    for (const int coefficient : {-1, -100}) EXPECT_TRUE(Search(path, "AB", coefficient).empty());
+    for (const int coefficient : {-1, -100})
+        EXPECT_TRUE(SearchFile(path, "AB", coefficient).empty());
 }
 
 TEST_F(Draw, ShareAcceptedIsNearCoefficientPlusOneInAHundred) {
     for (const int coefficient : {0, 1, 50, 98}) {
         const double expected = (coefficient + 1) / 100.0;
-        const double share = double(Search(path, "AB", coefficient, 2024).size()) / kEntries;
+        const double share = double(SearchFile(path, "AB", coefficient, 2024).size()) / kEntries;
         const double tolerance = 5 * std::sqrt(expected * (1 - expected) / kEntries);
         EXPECT_NEAR(share, expected, tolerance) << "coefficient " << coefficient;
     }
@@ -115,7 +125,8 @@ TEST(DrawOrder, OneDrawPerPassingEntryOnly) {
     const auto passingPath = dir.write("passing", ListText(passing));
     const auto mixedPath = dir.write("mixed", ListText(mixed));
     for (const std::uint32_t seed : {1u, 99u, 86399999u}) {
-        EXPECT_EQ(Search(mixedPath, "AABB", 50, seed), Search(passingPath, "AABB", 50, seed));
+        EXPECT_EQ(SearchFile(mixedPath, "AABB", 50, seed),
+                  SearchFile(passingPath, "AABB", 50, seed));
     }
 }
 
@@ -186,18 +197,15 @@ const std::vector<GeneratedRound>& GeneratedRounds() {
     return rounds;
 }
 
-class SearchOnEveryVectorLevel : public testing::TestWithParam<VectorLevel> {
-protected:
-    void SetUp() override { UseVectorLevel(GetParam()); }
-    void TearDown() override { UseVectorLevel(BestVectorLevel()); }
-};
+class SearchOnEveryVectorLevel : public testing::TestWithParam<VectorLevel> {};
 
 TEST_P(SearchOnEveryVectorLevel, AgreesWithTheRulesOnGeneratedLists) {
     if (GetParam() > BestVectorLevel()) GTEST_SKIP() << "this processor lacks the instructions";
     const auto& rounds = GeneratedRounds();
     for (std::size_t round = 0; round < rounds.size(); ++round) {
         const auto& r = rounds[round];
-        ASSERT_EQ(Search(r.path, r.typed, 100, 1, r.blockSize), r.expected)
+        const Reading reading{ListEncoding::kWindows1251, r.blockSize, GetParam()};
+        ASSERT_EQ(SearchFile(r.path, r.typed, 100, 1, reading), r.expected)
             << "round " << round << " typed '" << r.typed << "' blocks of " << r.blockSize;
     }
 }
@@ -210,6 +218,130 @@ INSTANTIATE_TEST_SUITE_P(Levels, SearchOnEveryVectorLevel,
                          testing::Values(VectorLevel::kPortable, VectorLevel::kSse2,
                                          VectorLevel::kAvx2, VectorLevel::kAvx512),
                          LevelName);
+
+// In UTF-8 a letter is a character. The reader's byte filter passes entries whose bytes spell
+// other characters, or that hold more letters than the typed word; the letter test must still
+// give exactly what the rules give. Bytes that start no character are among the pieces, and
+// neighbours can join into one ("\xd0" "\x96" is Ж).
+TEST(SearchUtf8, AgreesWithTheRulesOnGeneratedLists) {
+    static constexpr std::string_view kPieces[] = {"A", "Ж",    "Р",    "€",    "😀",
+                                                   "!", "\xd0", "\x96", "\r\n", "\n"};
+    constexpr std::size_t kLetterPieces = 8;  // the typed word has no line breaks
+    std::mt19937 random(2718);
+    const TempDir dir;
+    struct Round {
+        std::string path;
+        std::string typed;
+        std::size_t blockSize;
+        Words expected;
+    };
+    // All written first, so that no list waits for the clock to tick past its writing.
+    std::vector<Round> rounds;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (std::size_t n = random() % 400; n > 0; --n) text += kPieces[random() % 10];
+        std::string typed;
+        for (std::size_t n = random() % 8; n > 0; --n) typed += kPieces[random() % kLetterPieces];
+        const std::size_t blockSize = round % 3 == 0 ? 1 + random() % 50 : kDefaultBlockSize;
+        auto expected = ReferenceSearch(text, typed, ListEncoding::kUtf8);
+        rounds.push_back({dir.write("list" + std::to_string(round), text), std::move(typed),
+                          blockSize, std::move(expected)});
+    }
+    for (const auto& r : rounds) {
+        const Reading reading{ListEncoding::kUtf8, r.blockSize, BestVectorLevel()};
+        ASSERT_EQ(SearchFile(r.path, r.typed, 100, 1, reading), r.expected)
+            << "typed '" << r.typed << "' in " << r.path;
+    }
+}
+
+// The lists a program's search reads. The working directory holds the English lists, the
+// installed folder the Russian ones too.
+struct ListCase : NamedCase {
+    ListChoice list;
+    int languageIndex;
+    bool installed;  // the installed folder is given, as wordfind gives it
+    Words expected;
+};
+
+class ProgramLists {
+public:
+    TempDir home;  // the working directory
+    TempDir installed;
+
+    ProgramLists() {
+        std::filesystem::create_directory(home.path() / "all");
+        home.write("Lib.ENG", ListText({"CAT"}));
+        home.write("all/Lib.ENG", ListText({"ACT"}));
+        home.write("named", ListText({"TA", "AT"}));
+        std::filesystem::create_directory(installed.path() / "all");
+        installed.write("Lib.ENG", ListText({"TAT"}));
+        installed.write("Lib.RUS", ListText({"\xcc\xc0\xcc\xc0"}));
+        installed.write("all/Lib.RUS", ListText({"\xcc\xc0"}));
+    }
+
+    Words run(const Search& search) const {
+        WorkingDirectory cwd(home.path());
+        Words accepted;
+        RunSearch(search, [&](std::string_view word) { accepted.emplace_back(word); });
+        return accepted;
+    }
+};
+
+class ProgramSearch : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ProgramSearch, ReadsTheListChosen) {
+    const auto& c = GetParam();
+    const ProgramLists lists;
+    Search search;
+    search.list = c.list;
+    search.languageIndex = c.languageIndex;
+    search.fileName = "named";
+    if (c.installed) search.installedFolder = lists.installed.path().string();
+    search.typedWord = c.languageIndex == 0 ? U"МАМАМ" : U"TACT";
+    EXPECT_EQ(lists.run(search), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ProgramSearch,
+    testing::Values(
+        ListCase{{"GameListOfTheWorkingDirectoryFirst"}, ListChoice::kGameList, 1, true, {"CAT"}},
+        ListCase{{"AllWordsList"}, ListChoice::kAllWordsList, 1, true, {"ACT"}},
+        ListCase{{"InstalledGameListWhereTheWorkingDirectoryHasNone"},
+                 ListChoice::kGameList,
+                 0,
+                 true,
+                 {"\xcc\xc0\xcc\xc0"}},
+        ListCase{{"InstalledAllWordsList"}, ListChoice::kAllWordsList, 0, true, {"\xcc\xc0"}},
+        ListCase{{"NamedFile"}, ListChoice::kNamedFile, 1, true, {"TA", "AT"}}),
+    CaseName());
+
+TEST(RunSearch, WithoutAnInstalledFolderOnlyTheWorkingDirectorysLists) {
+    const ProgramLists lists;
+    try {
+        Search search;
+        search.typedWord = U"МАМАМ";
+        lists.run(search);
+        FAIL() << "no error raised";
+    } catch (const EFOpenError& error) {
+        EXPECT_STREQ(error.what(), "Cannot open file Lib.RUS");
+    }
+}
+
+// The window's own choice, made for both programs: a typed letter Windows-1251 lacks is a '?'
+// there, and takes a '?' of the list. A UTF-8 list holds the letter itself.
+TEST(RunSearch, LetterWindows1251LacksIsAQuestionMarkInItsLists) {
+    const ProgramLists lists;
+    lists.home.write("marks", ListText({"?", "R?", "R\x88"}));  // ? R? R€
+    lists.home.write("utf8", ListText({"?", "R?", "R€", "R中"}));
+    Search search;
+    search.list = ListChoice::kNamedFile;
+    search.typedWord = U"R€中";
+    search.fileName = "marks";
+    EXPECT_EQ(lists.run(search), (Words{"?", "R?", "R\x88"}));
+    search.fileName = "utf8";
+    search.encoding = ListEncoding::kUtf8;
+    EXPECT_EQ(lists.run(search), (Words{"R€", "R中"}));
+}
 
 TEST(FindWords, ReadsTheLanguagesListFromTheWorkingDirectory) {
     TempDir dir;
@@ -241,9 +373,9 @@ TEST(FindWords, BinaryGarbageListGivesWhatTheRulesGive) {
     std::string typed(12, ' ');
     for (char& c : typed) c = static_cast<char>(random() % 256);
     TempDir dir;
-    EXPECT_EQ(Search(dir.write("list", garbage), typed, 100), ReferenceSearch(garbage, typed));
+    EXPECT_EQ(SearchFile(dir.write("list", garbage), typed, 100), ReferenceSearch(garbage, typed));
     std::erase(garbage, '\0');
-    EXPECT_EQ(Search(dir.write("list", garbage), typed, 100), ReferenceSearch(garbage, typed));
+    EXPECT_EQ(SearchFile(dir.write("list", garbage), typed, 100), ReferenceSearch(garbage, typed));
 }
 
 TEST(FindWords, MissingListRaisesCannotOpen) {

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
-// Marks used letters with '!' in copies of both texts, first free equal letter first.
-inline bool ReferenceCanMakeWord(std::string letters, std::string word) {
-    for (char& w : word) {
-        for (char& l : letters) {
+#include "search/list_encoding.h"
+
+// Marks used letters with '!' in copies of both texts, first free equal letter first. Letters
+// are bytes, or characters as DecodeEntry reads them.
+template <class Text>
+bool ReferenceCanMakeWord(Text letters, Text word) {
+    for (auto& w : word) {
+        for (auto& l : letters) {
             if (l != '!' && w == l) {
                 l = '!';
                 w = '!';
@@ -36,11 +40,17 @@ inline std::vector<std::string> ReferenceSplit(std::string text) {
     return entries;
 }
 
-// Every entry no longer than the typed word, other than it, that its letters make, in order.
-inline std::vector<std::string> ReferenceSearch(const std::string& text, const std::string& typed) {
+// Every entry of no more letters than the typed word, other than it, that its letters make, in
+// order; typed is in the list's encoding.
+inline std::vector<std::string> ReferenceSearch(
+    const std::string& text, const std::string& typed,
+    ListEncoding encoding = ListEncoding::kWindows1251) {
+    const std::u32string typedLetters = DecodeEntry(typed, encoding);
     std::vector<std::string> accepted;
     for (const auto& entry : ReferenceSplit(text)) {
-        if (entry.size() <= typed.size() && entry != typed && ReferenceCanMakeWord(typed, entry)) {
+        const std::u32string letters = DecodeEntry(entry, encoding);
+        if (letters.size() <= typedLetters.size() && letters != typedLetters &&
+            ReferenceCanMakeWord(typedLetters, letters)) {
             accepted.push_back(entry);
         }
     }
