@@ -233,7 +233,8 @@ private slots:
     }
 
     // A writer that never stops appending cannot keep the window waiting: the search reads what
-    // was there when it opened the list, then reports the change.
+    // was there when it opened the list, then reports the change. On Windows a list another
+    // program holds open for writing cannot be opened at all (the reader denies writers).
     void growingListEndsInAnErrorAndTheWindowGoesOn() {
         QByteArray words;
         for (int i = 0; i < 100000; ++i) words += "RAM\r\n";
@@ -255,7 +256,11 @@ private slots:
         stop = true;
         writer.join();
         QVERIFY(closer.seen.shown);
+#ifdef Q_OS_WIN
+        QCOMPARE(closer.seen.text, QString("Cannot open file Lib.ENG."));
+#else
         QCOMPARE(closer.seen.text, QString("Cannot read file Lib.ENG."));
+#endif
         QCOMPARE(form->Memo1->toPlainText(), QString());
         QVERIFY(form->isVisible());
     }
