@@ -14,10 +14,12 @@ time_to_window() {
     local program=$1 title=$2 start id
     start=$EPOCHREALTIME
     (cd "$build" && "$WINE" "$program" 2> /dev/null) &
-    until id=$(xdotool search --onlyvisible --name "^$title\$" 2> /dev/null | tail -n 1) &&
-        [ -n "$id" ]; do
+    for _ in $(seq 3000); do
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2> /dev/null | tail -n 1) || true
+        [ -n "$id" ] && break
         sleep 0.01
     done
+    [ -n "$id" ] || { echo "no window from $program" >&2; exit 1; }
     awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.0f\n", (b - a) * 1000}'
     xdotool windowfocus --sync "$id" key --clearmodifiers alt+F4 2> /dev/null || true
     wait
@@ -26,9 +28,9 @@ time_to_window() {
 median() { sort -n | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}'; }
 
 "$WINESERVER" -p60
-time_to_window minimal_window.exe Minimal > /dev/null  # a warm-up of the server and the caches
+time_to_window bench/minimal_window.exe Minimal > /dev/null  # a warm-up of the server and the caches
 for _ in $(seq "$runs"); do
-    echo "$(time_to_window wordfinder.exe Form1) $(time_to_window minimal_window.exe Minimal)"
+    echo "$(time_to_window wordfinder.exe Form1) $(time_to_window bench/minimal_window.exe Minimal)"
 done > "$build/window_start.txt"
 processor=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')
 echo "Processor: $processor; medians of $runs pairs"
