@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "search/list_folders.h"
 #include "search/native_path.h"
 #include "search/word_list.h"
 
@@ -19,7 +20,8 @@ bool Exists(const std::filesystem::path& path) {
 }  // namespace
 
 std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords) {
-    const std::string name = (allWords ? "all/" : "") + WordListFor(languageIndex);
+    const std::string name = (allWords ? std::string(kAllWordsFolder) + '/' : std::string()) +
+                             WordListFor(languageIndex);
     if (dataDir.empty() || Exists(name)) return name;
     std::error_code error;
     const auto installed = NameToNativePath(dataDir) / name;
@@ -30,7 +32,7 @@ std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allW
 std::string InstalledListsDir() {
     const auto program = RunningProgramPath();
     if (program.empty()) return {};
-    return NativePathToName((program.parent_path() / WORDFINDER_LISTS_FROM_BIN).lexically_normal());
+    return NativePathToName((program.parent_path() / kListsFromPrograms).lexically_normal());
 }
 
 std::string StartFolderFor(const std::string& dataDir) {

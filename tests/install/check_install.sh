@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix and checks what a desktop and a terminal user
-# would meet there. Usage: check_install.sh BUILD_DIR
+# would meet there. Usage: check_install.sh BUILD_DIR LISTS_DIR ALL_WORDS_FOLDER, the lists'
+# folder relative to the prefix and the all-words lists' folder within it.
 set -euo pipefail
 build=$1
+lists=$2
+all_words=$lists/$3
 prefix=$(mktemp -d)
 elsewhere=$(mktemp -d)
 trap 'rm -rf "$prefix" "$elsewhere"' EXIT
@@ -10,8 +13,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/wordfinder bin/wordfind share/wordfinder/Lib.RUS share/wordfinder/Lib.ENG \
-    share/wordfinder/all/Lib.RUS share/wordfinder/all/Lib.ENG \
+for file in bin/wordfinder bin/wordfind "$lists/Lib.RUS" "$lists/Lib.ENG" \
+    "$all_words/Lib.RUS" "$all_words/Lib.ENG" \
     share/applications/wordfinder.desktop share/applications/wordfinder-all.desktop \
     share/icons/hicolor/scalable/apps/wordfinder.svg share/icons/hicolor/16x16/apps/wordfinder.svg \
     share/metainfo/org.wordfinder.WordFinder.metainfo.xml \
@@ -28,7 +31,7 @@ for source in hunspell-ru apertium-rus-ukr mueller7-dict mythes-ru tesseract-ocr
 done
 
 # Each launcher starts the window in the folder of its lists.
-for launcher in wordfinder:share/wordfinder wordfinder-all:share/wordfinder/all; do
+for launcher in "wordfinder:$lists" "wordfinder-all:$all_words"; do
     desktop=$prefix/share/applications/${launcher%%:*}.desktop
     desktop-file-validate "$desktop" || fail "$desktop is not valid"
     [ "$(sed -n 's/^Path=//p' "$desktop")" = "$prefix/${launcher#*:}" ] ||
@@ -68,7 +71,7 @@ cwd_of_window() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
-[ "$(cwd_of_window "$elsewhere")" = "$prefix/share/wordfinder" ] ||
+[ "$(cwd_of_window "$elsewhere")" = "$prefix/$lists" ] ||
     fail "started away from any list, the window is not in the installed lists' folder"
 touch "$elsewhere/Lib.ENG"
 [ "$(cwd_of_window "$elsewhere")" = "$elsewhere" ] ||
