@@ -10,10 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <atomic>
 #include <memory>
-#include <thread>
 
+#include "tests/support/appending_writer.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/error_box.h"
@@ -239,22 +238,11 @@ private slots:
         QByteArray words;
         for (int i = 0; i < 100000; ++i) words += "RAM\r\n";
         writeList("Lib.ENG", words);
-        std::atomic<bool> stop = false;
-        std::atomic<int> appended = 0;
-        std::thread writer([&] {
-            QFile file("Lib.ENG");
-            if (!file.open(QIODevice::Append)) return;
-            while (!stop) {
-                file.write("ARM\r\n");
-                file.flush();
-                ++appended;
-            }
-        });
-        while (appended == 0) std::this_thread::yield();
         MessageBoxCloser closer;
-        search("PROGRAM", 1);
-        stop = true;
-        writer.join();
+        {
+            const AppendingWriter writer("Lib.ENG", "ARM\r\n");
+            search("PROGRAM", 1);
+        }
         QVERIFY(closer.seen.shown);
 #ifdef Q_OS_WIN
         QCOMPARE(closer.seen.text, QString("Cannot open file Lib.ENG."));
