@@ -11,14 +11,7 @@ version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/drive_window.sh"
 
-work=$(mktemp -d)
-export WINEPREFIX=$work/wineprefix
-cleanup() {
-    "$WINESERVER" -k 2> /dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-make_prefix
+fresh_windows
 
 user_folder=$WINEPREFIX/drive_c/users/$(id -un)
 installed="$user_folder/AppData/Local/Programs/Word Finder"

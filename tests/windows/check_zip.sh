@@ -10,17 +10,10 @@ build=$(cd "$1" && pwd)
 screenshot=${2:-}
 source "$(dirname "$0")/drive_window.sh"
 
-work=$(mktemp -d)
-export WINEPREFIX=$work/wineprefix
-cleanup() {
-    "$WINESERVER" -k 2> /dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+fresh_windows
 
 unzip -q "$build/wordfinder-windows.zip" -d "$work"
 cd "$work/wordfinder-windows"
-make_prefix
 
 expected=$("$WINE" wordfind.exe -c 100 ПРОГРАММА | tr -d '\r')
 expected_count=$("$WINE" wordfind.exe --count -c 100 ПРОГРАММА | tr -d '\r')

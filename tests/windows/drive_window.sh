@@ -9,9 +9,13 @@ WINESERVER=/usr/lib/wine/wineserver
 # this machine's desktop.
 export WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 
-# A new Windows in WINEPREFIX. Xvfb has no window manager, so Wine is told to manage its windows
-# itself: waiting for one, it would take a second over every window it hides.
-make_prefix() {
+# A new Windows in a folder of its own, $work, gone with its Wine server when the check ends.
+# Xvfb has no window manager, so Wine is told to manage its windows itself: waiting for one, it
+# would take a second over every window it hides.
+fresh_windows() {
+    work=$(mktemp -d)
+    export WINEPREFIX=$work/wineprefix
+    trap '"$WINESERVER" -k 2> /dev/null || true; rm -rf "$work"' EXIT
     "$WINE" wineboot --init 2> /dev/null
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
 }
