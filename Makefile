@@ -6,22 +6,24 @@ PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev 
             qt6-base-dev fonts-dejavu-core \
             python3 scowl hunspell-ru lttoolbox apertium-rus-ukr mueller7-dict mythes-ru \
             tesseract-ocr tesseract-ocr-rus wordnet-base libqt6svg6 \
-            desktop-file-utils appstream man-db $(NPM)
+            desktop-file-utils appstream man-db shellcheck $(NPM)
 BENCH_PACKAGES := an time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file lintian
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 googletest groff-base
 # The window on Windows: Qt built from Debian's source, which dpkg-dev unpacks; its icon drawn
-# from the SVGs; the installer made by wixl; the checks' virtual display, mouse, clipboard,
-# screenshots and reading of the button's number.
+# from the SVGs; the installer made by wixl; the checks' virtual display, mouse, clipboard and
+# screenshots, Wine's own fonts (the form's MS Sans Serif among them) and a Russian locale for
+# Wine to run in, as a Russian player's Windows does.
 WINDOW_PACKAGES := dpkg-dev perl librsvg2-bin icoutils wixl xvfb xauth xdotool xclip imagemagick \
-                   unzip tesseract-ocr
+                   unzip fonts-wine locales
+WINE_LOCALE := ru_RU.UTF-8
 # Qt for MinGW is built once into this folder, outside the source tree, by this many jobs.
 QT_MINGW_CACHE ?= $(HOME)/.cache/wordfinder-qt-mingw
 QT_MINGW_JOBS ?= 2
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: deps bench-deps package-deps windows-deps window-deps install-missing build test windows-test \
-        run bench package windows-cli windows format clean
+        window-test run bench package windows-cli windows format clean clean-qt
 
 # Installs the Debian packages that `dpkg -s` does not find, updating the package index once.
 # The build installs the npm packages wordlists/package-lock.json pins.
@@ -39,6 +41,8 @@ windows-deps:
 
 window-deps:
 	@$(MAKE) --no-print-directory install-missing NEEDED="$(PACKAGES) $(WINDOWS_PACKAGES) $(WINDOW_PACKAGES)"
+	@locale -a | grep -qix "$$(echo $(WINE_LOCALE) | sed 's/UTF-8/utf8/')" || \
+	  $(SUDO) localedef -i $(basename $(WINE_LOCALE)) -f UTF-8 $(WINE_LOCALE)
 
 install-missing:
 	@missing=""; for p in $(NEEDED); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -65,11 +69,22 @@ test: build
 	@$(MAKE) --no-print-directory windows-test
 
 # The search, wordfind and their tests cross-built for Windows (build-windows/) and run under
-# Wine, with the lists the Linux build made.
+# Wine, with the lists the Linux build made. Where `make windows` has built Qt, the window too:
+# its tests, the zip and the installer, checked on a virtual display.
 windows-test: build windows-deps
-	cmake --preset windows
+	@if qt=$$(packaging/windows/build_qt.sh --built "$(QT_MINGW_CACHE)"); then \
+	  $(MAKE) --no-print-directory window-test QT_PREFIX="$$qt"; \
+	else \
+	  echo "The window's Windows checks are skipped: $(QT_MINGW_CACHE) holds no finished Qt build (make windows makes one)."; \
+	  cmake --preset windows -DWORDFINDER_QT_PREFIX= && \
+	  cmake --build --preset windows && \
+	  ctest --preset windows -LE window; \
+	fi
+
+window-test: window-deps
+	cmake --preset windows -DWORDFINDER_QT_PREFIX="$(QT_PREFIX)"
 	cmake --build --preset windows
-	ctest --preset windows -LE window
+	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows
 
 # Only what the window needs: the program and the word lists. Tests wait for `make test`.
 run: deps
@@ -96,14 +111,11 @@ windows-cli: build windows-deps
 	cmake --build --preset windows --target windows_cli
 
 # The window for Windows: Qt built for MinGW from Debian's qt6-base source, once, into
-# QT_MINGW_CACHE (long: about half an hour on two cores), then wordfinder.exe against it, packed
-# as build-windows/wordfinder-windows.zip and wordfinder-VERSION.msi, and checked under Wine on a
-# virtual display: the window's tests, the zip and the installer. Not part of `make test`.
+# QT_MINGW_CACHE (long: about an hour on two cores), then everything `make windows-test` builds
+# and checks, the window's zip and installer among them.
 windows: build window-deps
 	qt=$$(packaging/windows/build_qt.sh "$(QT_MINGW_CACHE)" $(QT_MINGW_JOBS)) && \
-	  cmake --preset windows -DWORDFINDER_QT_PREFIX="$$qt"
-	cmake --build --preset windows
-	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -L window
+	  $(MAKE) --no-print-directory window-test QT_PREFIX="$$qt"
 
 # Lays the sources out as .clang-format says; the clang_format test checks it.
 format: deps
@@ -112,3 +124,7 @@ format: deps
 
 clean:
 	rm -rf build build-asan build-fuzz build-package build-windows
+
+# Qt for Windows, which `make clean` keeps: building it again takes an hour.
+clean-qt:
+	rm -rf "$(QT_MINGW_CACHE)"

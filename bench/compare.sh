@@ -68,6 +68,7 @@ echo "Printing every one of the 5,000,000 entries (the result is held until the 
 
 million=$work/list-1000000
 "$build/bench/make_list" 1000000 >"$million"
+# shellcheck disable=SC2019  # the English capitals alone are meant
 long=$(set +o pipefail; head -c 1500000 /dev/urandom | tr -dc 'A-Z' | head -c 102400)
 t_long=$(median "$wordfind" --count -f "$million" "$long")
 t_short=$(median "$wordfind" --count -f "$million" PROGRAMMER)

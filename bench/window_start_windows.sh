@@ -5,9 +5,9 @@
 set -euo pipefail
 build=$(cd "${BUILD:-build-windows}" && pwd)
 runs=${RUNS:-11}
-export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
-WINE=/usr/lib/wine/wine64
-WINESERVER=/usr/lib/wine/wineserver
+export WINEPREFIX=$build/wineprefix
+# shellcheck source=../tests/windows/wine.sh
+source "$(dirname "$0")/../tests/windows/wine.sh"
 
 # Milliseconds from starting the program to its window being visible, then closed again.
 time_to_window() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/dll_search.h"
 #include "cli/terminal_text.h"
 #include "search/find_words.h"
 #include "search/list_encoding.h"
@@ -170,6 +171,10 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!LoadDllsFromSystemFolderOnly()) {
+        std::fputs("wordfind: cannot keep DLLs to the system folder\n", stderr);
+        return 1;
+    }
     SetUpTerminalText();
     CLI::App app{"Lists the words of a word list that can be made from the letters of WORD.",
                  "wordfind"};

@@ -15,12 +15,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C and C++ libraries linked in: each .exe runs on its own, from the zip or under Wine.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Every program runs under wine64 in a prefix of its own in the build folder, made at the first
-# run, with Wine's own diagnostics silenced and no menu entries made on this machine's desktop.
-find_program(WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
-    WINEDLLOVERRIDES=winemenubuilder.exe=d ${WINE64})
+# Every program runs under Wine as tests/windows/wine.sh sets it up, in a prefix of its own in
+# the build folder.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix
+    ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine.sh)
 
 # The window's Qt, built for Windows by packaging/windows/build_qt.sh into a folder outside the
 # tree, is found like MinGW's own libraries; its moc, uic and rcc are the host's.

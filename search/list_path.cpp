@@ -22,7 +22,7 @@ bool Exists(const std::filesystem::path& path) {
 std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords) {
     const std::string name = (allWords ? std::string(kAllWordsFolder) + '/' : std::string()) +
                              WordListFor(languageIndex);
-    if (dataDir.empty() || Exists(name)) return name;
+    if (dataDir.empty() || Exists(NameToNativePath(name))) return name;
     std::error_code error;
     const auto installed = NameToNativePath(dataDir) / name;
     // Without an installed list either, the bare name gives the familiar error message.
@@ -36,7 +36,10 @@ std::string InstalledListsDir() {
 }
 
 std::string StartFolderFor(const std::string& dataDir) {
-    if (dataDir.empty() || Exists(WordListFor(0)) || Exists(WordListFor(1))) return {};
+    if (dataDir.empty() || Exists(NameToNativePath(WordListFor(0))) ||
+        Exists(NameToNativePath(WordListFor(1)))) {
+        return {};
+    }
     const auto folder = NameToNativePath(dataDir);
     if (!Exists(folder / WordListFor(0)) && !Exists(folder / WordListFor(1))) return {};
     return dataDir;

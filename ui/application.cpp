@@ -9,6 +9,7 @@
 
 #include "ui/error_box.h"
 #include "ui/event_guard.h"
+#include "ui/form_font.h"
 #include "ui/program_icon.h"
 
 namespace {
@@ -58,6 +59,7 @@ Application::Application(int argc, char** argv)
     // Docks and Wayland compositors match the window to its launcher by this name.
     setDesktopFileName("wordfinder");
     setWindowIcon(ProgramIcon());
+    MapFormFontFace();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

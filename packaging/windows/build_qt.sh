@@ -3,12 +3,18 @@
 # a cache folder outside the source tree: only Core, Gui, Widgets and the Windows platform plugin.
 #
 #   build_qt.sh CACHE_DIR [JOBS]
+#   build_qt.sh --built CACHE_DIR     only says whether it is built: its prefix, or status 1
 #
 # The source is the version of the host's qt6-base-dev, whose moc, uic and rcc the cross build
 # uses. Prints the Qt's prefix, and nothing else, on standard output. Package sources without a
 # deb-src entry are not changed: the script says which line to add, and stops.
 set -euo pipefail
 
+only_built=false
+if [ "$1" = --built ]; then
+    only_built=true
+    shift
+fi
 cache=$1
 jobs=${2:-2}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -42,6 +48,7 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
     echo "$prefix"
     exit 0
 fi
+$only_built && exit 1
 
 if ! apt-cache showsrc qt6-base > /dev/null 2>&1; then
     "$source_dir/packaging/windows/deb_src_hint.sh" >&2
@@ -54,8 +61,9 @@ if [ ! -f "$source_tree/configure" ]; then
     (cd "$cache/src" && apt-get source "qt6-base=$version") >&2
 fi
 
-# The build folder stays between runs, so that a run cut short goes on where it stopped; its
-# cache goes, so that changed options take effect (a cached feature outlives its option).
+# The build folder stays after a failure, so that the next run goes on where it stopped; its
+# cache goes, so that changed options take effect (a cached feature outlives its option). After
+# a success only the installed prefix and its stamp stay.
 build=$cache/build-qt-$version
 rm -rf "$prefix" "$build/CMakeCache.txt"
 mkdir -p "$build"
@@ -72,5 +80,6 @@ start=$(date +%s)
     exit 1
 }
 echo "$stamp_text" > "$stamp"
+rm -rf "$build" "$cache/src"
 echo "Qt $version built in $(( ($(date +%s) - start) / 60 )) minutes." >&2
 echo "$prefix"

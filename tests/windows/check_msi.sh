@@ -9,11 +9,14 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=drive_window.sh
 source "$here/drive_window.sh"
 
+# A Russian player's profile folder: Wine names it after the user.
+export USER=Иван LOGNAME=Иван
 fresh_windows
 
-user_folder=$WINEPREFIX/drive_c/users/$(id -un)
+user_folder=$WINEPREFIX/drive_c/users/$USER
 installed="$user_folder/AppData/Local/Programs/Word Finder"
 menu="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 files=(wordfinder.exe wordfind.exe Lib.RUS Lib.ENG all/Lib.RUS all/Lib.ENG README.txt LICENSE.txt
@@ -47,16 +50,16 @@ done
 # Each shortcut: its target and working folder, then the window it starts, searching the lists
 # of that folder.
 check_shortcut() {
-    local name=$1 folder=$2 lists_flag=$3 shortcut info window expected
+    local name=$1 folder=$2 lists_flags=("${@:3}") shortcut info window expected
     shortcut="$menu/$name.lnk"
     [ -f "$shortcut" ] || fail "no shortcut '$name'"
     info=$(python3 "$here/shortcut_info.py" "$shortcut")
     local target=${info%%$'\n'*} working=${info#*$'\n'}
-    local windows_installed='C:\users\'"$(id -un)"'\AppData\Local\Programs\Word Finder'
+    local windows_installed="C:\\users\\$USER\\AppData\\Local\\Programs\\Word Finder"
     [ "${target,,}" = "${windows_installed,,}\\wordfinder.exe" ] || fail "'$name' starts $target"
     [ "${working%\\}" = "$windows_installed$folder" ] || fail "'$name' starts in $working"
 
-    expected=$(cd "$installed" && "$WINE" wordfind.exe --count $lists_flag -c 100 ПРОГРАММА | tr -d '\r')
+    expected=$(cd "$installed" && "$WINE" wordfind.exe --count "${lists_flags[@]}" -c 100 ПРОГРАММА | tr -d '\r')
     (cd "$work" && "$WINE" start "$("$WINE" winepath -w "$shortcut")" 2> /dev/null)
     window=$(wait_for_window Form1) || fail "'$name' shows no window"
     search_at_100 "$window" ПРОГРАММА
@@ -65,14 +68,13 @@ check_shortcut() {
     window_gone Form1 || fail "'$name': the window does not close"
     echo "'$name' starts the window in $working: $expected words for ПРОГРАММА"
 }
-check_shortcut "Word Finder" "" ""
+check_shortcut "Word Finder" ""
 check_shortcut "Word Finder (all words)" '\all' -a
 
 # A newer version, made from the same files, replaces this one.
 newer=${version%.*}.$(( ${version##*.} + 1 ))
-(cd "$build" && wixl --arch x64 -D Version="$newer" -D Files=wordfinder-windows \
-    -D Icon=program_icon/wordfinder.ico -o "$work/wordfinder-$newer.msi" \
-    "$here/../../packaging/windows/wordfinder.wxs" 2> /dev/null)
+"$here/../../packaging/windows/make_msi.sh" "$work/wordfinder-$newer.msi" "$newer" \
+    "$build/wordfinder-windows" "$build/program_icon/wordfinder.ico" 2> /dev/null
 install "$work/wordfinder-$newer.msi"
 [ "$(listed_versions)" = "$newer" ] || fail "after the upgrade, listed: $(listed_versions)"
 [ -f "$installed/wordfinder.exe" ] || fail "the upgrade removed the program"
@@ -81,7 +83,8 @@ echo "$newer installs over $version"
 "$WINE" msiexec /x "$("$WINE" winepath -w "$work/wordfinder-$newer.msi")" /qn 2> /dev/null ||
     fail "msiexec /x"
 [ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && find . -mindepth 1)"
-[ ! -e "$menu/Word Finder.lnk" ] && [ ! -e "$menu/Word Finder (all words).lnk" ] ||
-    fail "a shortcut is left behind"
+for shortcut in "Word Finder" "Word Finder (all words)"; do
+    [ ! -e "$menu/$shortcut.lnk" ] || fail "the shortcut '$shortcut' is left behind"
+done
 [ -z "$(listed_versions)" ] || fail "still listed in Apps and features"
 echo "removed: no file, shortcut or entry left"

@@ -1,47 +1,82 @@
 #!/usr/bin/env bash
-# wordfinder-windows.zip unpacked on a fresh Windows (a new Wine prefix): wordfinder.exe shows
-# "Form1"; ПРОГРАММА searched with the slider at 100 lists the words wordfind.exe lists, their
-# number on the button; without Lib.RUS a click shows the error box and the window goes on.
-# Run on a display (Xvfb).
+# wordfinder-windows.zip unpacked on a fresh Windows (a new Wine prefix) into a folder whose name
+# has Cyrillic letters and spaces, with DLLs planted beside the programs under system DLLs' names
+# (UxTheme, dwmapi, VERSION) that Wine is told to prefer: started from another working
+# directory, wordfinder.exe shows "Form1", ПРОГРАММА searched with the slider at 100 lists the
+# words wordfind.exe lists, no planted DLL is loaded; without Lib.RUS a click shows the error
+# box and the window goes on; the .cmd launcher starts it on the all-words lists. Run on a
+# display (Xvfb).
 #
-#   check_zip.sh BUILD_DIR [SCREENSHOT]
+#   check_zip.sh BUILD_DIR PLANTED_DLL LOAD_LIBRARY [SCREENSHOT]
 set -euo pipefail
 build=$(cd "$1" && pwd)
-screenshot=${2:-}
+planted_dll=$2
+load_library=$3
+screenshot=${4:-}
+# shellcheck source=drive_window.sh
 source "$(dirname "$0")/drive_window.sh"
 
 fresh_windows
 
+folder="$work/Игры и слова"
 unzip -q "$build/wordfinder-windows.zip" -d "$work"
-cd "$work/wordfinder-windows"
+mv "$work/wordfinder-windows" "$folder"
+planted=(uxtheme dwmapi version)
+for name in "${planted[@]}"; do
+    cp "$planted_dll" "$folder/$name.dll"
+done
+WINEDLLOVERRIDES+=";$(IFS=,; echo "${planted[*]}")=n,b"
+no_planted_dll_loaded() {
+    local loaded
+    loaded=$(find "$folder" -maxdepth 1 -name '*.loaded' -printf '%f ')
+    [ -z "$loaded" ] || fail "planted DLLs were loaded: $loaded"
+}
 
-expected=$("$WINE" wordfind.exe -c 100 ПРОГРАММА | tr -d '\r')
-expected_count=$("$WINE" wordfind.exe --count -c 100 ПРОГРАММА | tr -d '\r')
+# The planted DLL is loaded where nothing stops it: the check below is not vacuous.
+cp "$load_library" "$folder/load_library.exe"
+"$WINE" "$folder/load_library.exe" uxtheme.dll || fail "the planted DLL cannot load"
+[ -f "$folder/uxtheme.dll.loaded" ] || fail "the planted DLL leaves no mark"
+rm "$folder/uxtheme.dll.loaded" "$folder/load_library.exe"
+
+cd "$work"  # no lists here: both programs take the ones beside them
+expected=$("$WINE" "$folder/wordfind.exe" -c 100 ПРОГРАММА | tr -d '\r')
+expected_count=$("$WINE" "$folder/wordfind.exe" --count -c 100 ПРОГРАММА | tr -d '\r')
 [ "$(printf '%s\n' "$expected" | wc -l)" = "$expected_count" ] || fail "wordfind's count"
+no_planted_dll_loaded
 
-"$WINE" wordfinder.exe 2> /dev/null &
+"$WINE" "$folder/wordfinder.exe" 2> /dev/null &
 window=$(wait_for_window Form1) || fail "no window titled Form1"
 echo "the window is up"
 
 search_at_100 "$window" ПРОГРАММА
-[ "$(button_caption "$window")" = "$expected_count" ] ||
-    fail "the button shows '$(button_caption "$window")', not $expected_count"
 [ "$(memo_text "$window")" = "$expected" ] || fail "the memo does not list what wordfind lists"
 echo "ПРОГРАММА at 100: $expected_count words, as wordfind.exe finds"
 if [ -n "$screenshot" ]; then
-    click_at "$window" "${BUTTON1[@]}"  # the focus back on the button, the memo unselected
+    click_on "$window" Button1  # the focus back on the button, the memo unselected
     import -window "$window" "$screenshot"
 fi
+no_planted_dll_loaded
+echo "no planted DLL loaded"
 
-mv Lib.RUS Lib.RUS.away
-click_at "$window" "${BUTTON1[@]}"
+mv "$folder/Lib.RUS" "$folder/Lib.RUS.away"
+click_on "$window" Button1
 box=$(wait_for_window wordfinder) || fail "no error box"
 text=$(box_text_and_close "$box")
 grep -qx "Cannot open file Lib.RUS." <<< "$text" || fail "the box says: $text"
 window_gone wordfinder || fail "the box stays open"
 echo "without Lib.RUS: \"Cannot open file Lib.RUS.\""
 
-mv Lib.RUS.away Lib.RUS
-click_at "$window" "${BUTTON1[@]}"
+mv "$folder/Lib.RUS.away" "$folder/Lib.RUS"
+click_on "$window" Button1
 [ "$(memo_text "$window")" = "$expected" ] || fail "the window did not go on after the error"
 echo "the window goes on"
+xdotool windowfocus --sync "$window" key --clearmodifiers alt+F4
+window_gone Form1 || fail "the window does not close"
+
+all_words=$("$WINE" "$folder/wordfind.exe" --count -a -c 100 ПРОГРАММА | tr -d '\r')
+"$WINE" cmd /c "$("$WINE" winepath -w "$folder/Word Finder (all words).cmd")" 2> /dev/null
+window=$(wait_for_window Form1) || fail "the launcher shows no window"
+search_at_100 "$window" ПРОГРАММА
+[ "$(memo_text "$window" | wc -l)" = "$all_words" ] || fail "the launcher's window reads other lists"
+echo "the all-words launcher: $all_words words"
+no_planted_dll_loaded

@@ -1,57 +1,49 @@
+# shellcheck shell=bash
 # Drives the window under Wine as a user would, on the X display the caller gives (Xvfb): the
 # mouse and keys through xdotool, text in and out through the clipboard (the memo's words, the
-# error box's text). Sourced by the checks beside it, which set WINEPREFIX. Positions and the
-# size are the form's own (ui/Unit1.ui), relative to the window's inside.
+# error box's text). Sourced by the checks beside it. Every step waits for what it needs, with a
+# deadline, never for a fixed time; positions are the form's own, read from ui/Unit1.ui.
 
-WINE=/usr/lib/wine/wine64
-WINESERVER=/usr/lib/wine/wineserver
-# Wine's diagnostics silenced, and no shortcut of the Windows side turned into a menu entry of
-# this machine's desktop.
-export WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=wine.sh
+source "$here/wine.sh"
 
-# A new Windows in a folder of its own, $work, gone with its Wine server when the check ends.
-# Xvfb has no window manager, so Wine is told to manage its windows itself: waiting for one, it
-# would take a second over every window it hides.
-fresh_windows() {
-    work=$(mktemp -d)
-    export WINEPREFIX=$work/wineprefix
-    trap '"$WINESERVER" -k 2> /dev/null || true; rm -rf "$work"' EXIT
-    "$WINE" wineboot --init 2> /dev/null
-    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
-}
-
-FORM_SIZE=(688 453)
-EDIT1=(60 34)
-BUTTON1=(100 60)
-MEMO1=(90 200)
-TRACKBAR1=(440 100)
+declare -A AT
+while read -r name x y; do
+    AT[$name]="$x $y"
+done < <(python3 "$here/form_geometry.py" "$here/../../ui/Unit1.ui" Edit1 Button1 Memo1 TrackBar1)
+read -r FORM_WIDTH FORM_HEIGHT <<< "${AT[Form1]}"
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# Waits up to a minute for a visible window titled exactly $1, and prints its id.
-wait_for_window() {
-    local title=$1 id
-    for _ in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2> /dev/null | tail -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
+# Runs the command until it succeeds, for a minute at most.
+wait_until() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
     done
-    return 1
 }
 
-# Whether the window titled exactly $1 is gone, or goes within five seconds.
+visible_window() {
+    xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | tail -n 1 | grep .
+}
+
+# Waits for a visible window titled exactly $1, and prints its id.
+wait_for_window() {
+    wait_until visible_window "$1" > /dev/null && visible_window "$1"
+}
+
+no_visible_window() {
+    ! visible_window "$1" > /dev/null
+}
+
+# Whether the window titled exactly $1 is gone, or goes within the deadline.
 window_gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
+    wait_until no_visible_window "$1"
 }
 
 # Where the inside of the window starts, below Wine's title bar and within its frame, which
@@ -59,25 +51,45 @@ window_gone() {
 client_origin() {
     local WIDTH HEIGHT border
     eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
-    border=$(( (WIDTH - FORM_SIZE[0]) / 2 ))
-    echo "$border $(( HEIGHT - FORM_SIZE[1] - border ))"
+    border=$(((WIDTH - FORM_WIDTH) / 2))
+    echo "$border $((HEIGHT - FORM_HEIGHT - border))"
 }
 
-click_at() {
-    local window=$1 x=$2 y=$3 origin
-    origin=($(client_origin "$window"))
-    xdotool mousemove --window "$window" $(( origin[0] + x )) $(( origin[1] + y )) click 1
-    sleep 0.3
+# Clicks the middle of the named control. Wine takes the X events in the order they were sent,
+# so keys sent next reach the control the click focused.
+click_on() {
+    local window=$1 x y left top
+    read -r x y <<< "${AT[$2]}"
+    read -r left top <<< "$(client_origin "$window")"
+    xdotool mousemove --window "$window" $((left + x)) $((top + y)) click 1
+}
+
+clipboard() {
+    xclip -selection clipboard -o 2> /dev/null || true
+}
+
+clipboard_is() {
+    [ "$(clipboard)" = "$1" ]
+}
+
+clipboard_is_not() {
+    ! clipboard_is "$1"
 }
 
 # xclip stays behind to serve the text; it must not hold the caller's output open.
 set_clipboard() {
     printf '%s' "$1" | xclip -selection clipboard -i > /dev/null 2>&1
-    sleep 0.3
+    wait_until clipboard_is "$1"
 }
 
-clipboard() {
-    xclip -selection clipboard -o 2> /dev/null || true
+# What the keys copy to the clipboard: the clipboard is first set to a text no copy gives, then
+# read once it changed, with Windows' line ends made LF.
+copied_by_keys() {
+    local nothing="(nothing copied yet)"
+    set_clipboard "$nothing"
+    xdotool key --clearmodifiers "$@"
+    wait_until clipboard_is_not "$nothing" || fail "nothing was copied"
+    clipboard | tr -d '\r'
 }
 
 # Types WORD into Edit1 (pasted: the keyboard layout may lack its letters), puts the slider at
@@ -85,46 +97,24 @@ clipboard() {
 search_at_100() {
     local window=$1 word=$2
     set_clipboard "$word"
-    click_at "$window" "${EDIT1[@]}"
+    click_on "$window" Edit1
     xdotool key --clearmodifiers ctrl+a ctrl+v
-    click_at "$window" "${TRACKBAR1[@]}"
+    click_on "$window" TrackBar1
     xdotool key --clearmodifiers End
-    set_clipboard ""
-    click_at "$window" "${BUTTON1[@]}"
-    sleep 1
+    click_on "$window" Button1
 }
 
-# The memo's text, as the clipboard gets it, with Windows' line ends made LF.
+# The memo's text, copied once the search before has finished: the window runs one event at a
+# time, so the keys wait behind the click.
 memo_text() {
-    local window=$1
-    set_clipboard ""
-    click_at "$window" "${MEMO1[@]}"
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.5
-    clipboard | tr -d '\r'
+    click_on "$1" Memo1
+    copied_by_keys ctrl+a ctrl+c
 }
 
-# The number on Button1, read off the screen: the inside of the button, without its frame and
-# focus rectangle, enlarged on a white margin for the text recogniser.
-button_caption() {
-    local window=$1 shot origin
-    shot=$(mktemp --suffix=.png)
-    origin=($(client_origin "$window"))
-    import -window "$window" -crop 175x19+$(( origin[0] + 13 ))+$(( origin[1] + 51 )) +repage "$shot"
-    convert "$shot" -colorspace Gray -resize 300% -bordercolor white -border 20 "$shot"
-    tesseract "$shot" - --psm 7 -c tessedit_char_whitelist=0123456789 2> /dev/null | tr -dc 0-9
-    rm -f "$shot"
-}
-
-# The text of the message box titled $1, copied with Ctrl+C as Windows' boxes allow, then the
-# box closed with Enter.
+# The text of the message box, copied with Ctrl+C as Windows' boxes allow, then the box closed
+# with Enter.
 box_text_and_close() {
-    local box=$1
-    set_clipboard ""
-    xdotool windowfocus --sync "$box"
-    xdotool key --clearmodifiers ctrl+c
-    sleep 0.5
-    clipboard | tr -d '\r'
+    xdotool windowfocus --sync "$1"
+    copied_by_keys ctrl+c
     xdotool key --clearmodifiers Return
-    sleep 0.5
 }

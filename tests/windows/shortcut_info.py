@@ -17,9 +17,18 @@ def read_shortcut(data):
     target = ""
     if flags & HAS_LINK_INFO:
         size = struct.unpack_from("<I", data, at)[0]
-        base_offset = struct.unpack_from("<I", data, at + 16)[0]
-        end = data.index(b"\0", at + base_offset)
-        target = data[at + base_offset:end].decode("latin-1")
+        header_size = struct.unpack_from("<I", data, at + 4)[0]
+        if header_size >= 0x24:  # the path in UTF-16 too, which any folder name fits
+            base_offset = struct.unpack_from("<I", data, at + 28)[0]
+            start = at + base_offset
+            end = start
+            while data[end:end + 2] != b"\0\0":
+                end += 2
+            target = data[start:end].decode("utf-16-le")
+        else:
+            base_offset = struct.unpack_from("<I", data, at + 16)[0]
+            end = data.index(b"\0", at + base_offset)
+            target = data[at + base_offset:end].decode("latin-1")
         at += size
     strings = {}
     for name, flag in STRINGS:

@@ -1,0 +1,4 @@
+// POSIX systems take shared libraries from the system's folders, not from the program's.
+#include "app/dll_search.h"
+
+bool LoadDllsFromSystemFolderOnly() { return true; }

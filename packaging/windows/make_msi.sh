@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes the installer from the unpacked zip's folder and the program's icon, with Debian's wixl.
+#
+#   make_msi.sh OUTPUT VERSION FILES_FOLDER ICON
+#
+# wixl reads the files by paths relative to where it runs, so it runs in the folder holding
+# FILES_FOLDER and ICON.
+set -euo pipefail
+output=$(realpath -m "$1")
+version=$2
+files=$(realpath "$3")
+icon=$(realpath "$4")
+wxs=$(cd "$(dirname "$0")" && pwd)/wordfinder.wxs
+base=$(dirname "$files")
+cd "$base"
+wixl --arch x64 -D Version="$version" -D Files="$(basename "$files")" \
+    -D Icon="$(realpath --relative-to="$base" "$icon")" -o "$output" "$wxs"
