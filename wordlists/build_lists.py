@@ -6,13 +6,15 @@ import argparse
 import os
 import sys
 
+# The recipe writes nothing beside its sources, no bytecode either: a read-only tree builds.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from recipe import inputs, list_writer, sources  # noqa: E402
 
 
-def build(out_dir):
+def build(out_dir, node_modules):
     os.makedirs(os.path.join(out_dir, "all"), exist_ok=True)
-    for language, name in ((sources.load_russian(), "Lib.RUS"),
+    for language, name in ((sources.load_russian(node_modules), "Lib.RUS"),
                            (sources.load_english(), "Lib.ENG")):
         game, everything = [], []
         for word in language.candidates_in_order():
@@ -29,8 +31,8 @@ def build(out_dir):
             os.replace(path + ".new", path)
 
 
-def explain(words):
-    russian, english = sources.load_russian(), sources.load_english()
+def explain(words, node_modules):
+    russian, english = sources.load_russian(node_modules), sources.load_english()
     for word in words:
         language = russian if any("а" <= c <= "я" or c == "ё" for c in word.lower()) else english
         verdict = language.classify(word.lower())
@@ -46,13 +48,15 @@ def main():
                         help="say which lists take each word, and why")
     action.add_argument("--inputs", action="store_true",
                         help="print the packages' files the lists are built from, one a line")
+    parser.add_argument("--node-modules", required=True, metavar="FOLDER",
+                        help="the folder npm installed package-lock.json's packages into")
     args = parser.parse_args()
     if args.explain:
-        explain(args.explain)
+        explain(args.explain, args.node_modules)
     elif args.inputs:
-        print("\n".join(inputs.every_file()))
+        print("\n".join(inputs.every_file(args.node_modules)))
     else:
-        build(args.out_dir)
+        build(args.out_dir, args.node_modules)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 """The word-list recipe: which words each list takes and why, the order and layout of the built
-lists, and that a rebuild gives the same bytes. Usage: recipe_test.py BUILD_DIR"""
+lists, and that a rebuild gives the same bytes. Usage: recipe_test.py BUILD_DIR NODE_MODULES, the
+folder npm installed the recipe's data into."""
 import builtins
 import filecmp
 import gzip
@@ -10,11 +11,13 @@ import tempfile
 import unittest
 from unittest import mock
 
+# Nothing is written beside the sources, no bytecode either.
+sys.dont_write_bytecode = True
 WORDLISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "wordlists")
 sys.path.insert(0, WORDLISTS)
 from recipe import list_writer, sources  # noqa: E402
 
-BUILD_DIR = None
+BUILD_DIR = NODE_MODULES = None
 
 # (word, in the game list, in the all-words list, why)
 RUSSIAN = [
@@ -100,7 +103,8 @@ ENGLISH = [
 
 
 def build_lists(*args, cwd=None):
-    return subprocess.run([sys.executable, os.path.join(WORDLISTS, "build_lists.py"), *args],
+    return subprocess.run([sys.executable, os.path.join(WORDLISTS, "build_lists.py"),
+                           "--node-modules", NODE_MODULES, *args],
                           cwd=cwd, capture_output=True, text=True)
 
 
@@ -112,7 +116,7 @@ class Classification(unittest.TestCase):
         real_open, real_gzip_open, real_run = builtins.open, gzip.open, subprocess.run
 
         def note(path):
-            if isinstance(path, str) and (path.startswith("/usr/") or "node_modules" in path):
+            if isinstance(path, str) and path.startswith(("/usr/", NODE_MODULES)):
                 cls.package_files_read.add(os.path.normpath(path))
 
         def noting_open(opener):
@@ -129,7 +133,7 @@ class Classification(unittest.TestCase):
         with mock.patch("builtins.open", noting_open(real_open)), \
                 mock.patch("gzip.open", noting_open(real_gzip_open)), \
                 mock.patch("subprocess.run", noting_run):
-            cls.russian = sources.load_russian()
+            cls.russian = sources.load_russian(NODE_MODULES)
             cls.english = sources.load_english()
 
     def check(self, language, table):
@@ -198,5 +202,5 @@ class BuiltLists(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BUILD_DIR = sys.argv.pop(1)
+    BUILD_DIR, NODE_MODULES = sys.argv.pop(1), sys.argv.pop(1)
     unittest.main()

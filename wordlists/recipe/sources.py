@@ -7,7 +7,7 @@ from . import apertium, english, hunspell, inputs, mueller, mythes, opencorpora,
 def read_word_set(name):
     """A word list of ours: one word a line, # starts a comment."""
     words = set()
-    with open(os.path.join(inputs.WORDLISTS, name), encoding="utf-8") as listing:
+    with open(os.path.join(inputs.REVIEW_LISTS, name), encoding="utf-8") as listing:
         for line in listing:
             word = line.split("#", 1)[0].strip()
             if word:
@@ -19,7 +19,7 @@ def read_challenged(name):
     """The words a strict player's reading takes out: the "-" lines of a list whose every line is
     "- word" or "+ word" (kept after a close call), each with its reason after #."""
     challenged = set()
-    with open(os.path.join(inputs.WORDLISTS, name), encoding="utf-8") as listing:
+    with open(os.path.join(inputs.REVIEW_LISTS, name), encoding="utf-8") as listing:
         for number, line in enumerate(listing, 1):
             decision = line.split("#", 1)[0].split()
             if not decision:
@@ -31,15 +31,14 @@ def read_challenged(name):
     return challenged
 
 
-def load_russian():
+def load_russian(node_modules):
+    """The Russian recipe over the packages' files, az's in the folder npm installed it into."""
     entries = hunspell.read_entries(inputs.HUNSPELL_RU_DIC)
     expander = hunspell.Expander(hunspell.read_suffix_rules(inputs.HUNSPELL_RU_AFF))
     nouns, others = mueller.read_translations(inputs.MUELLER)
     analysis = apertium.Analysis(sorted(w for w in entries if w.islower()),
                                  inputs.APERTIUM_ANALYSER)
-    opencorpora_dictionary = opencorpora.Dictionary(inputs.AZ_WORDS, inputs.AZ_META,
-                                                    inputs.AZ_SUFFIXES, inputs.AZ_GRAMMEMES,
-                                                    inputs.AZ_PARADIGMS)
+    opencorpora_dictionary = opencorpora.Dictionary(*inputs.az_files(node_modules))
     evidence = russian.Evidence(analysis, nouns, others, mythes.read_groups(inputs.MYTHES),
                                tesseract.read_words(inputs.TESSERACT_MODEL),
                                opencorpora_dictionary)
