@@ -1,6 +1,6 @@
 """The word-list recipe: which words each list takes and why, the order and layout of the built
-lists, and that a rebuild gives the same bytes. Usage: recipe_test.py BUILD_DIR NODE_MODULES, the
-folder npm installed the recipe's data into."""
+lists, and that a rebuild gives the same bytes. Usage: recipe_test.py BUILD_DIR ALL_WORDS_FOLDER
+NODE_MODULES, the last the folder npm installed the recipe's data into."""
 import builtins
 import filecmp
 import gzip
@@ -17,7 +17,7 @@ WORDLISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
 sys.path.insert(0, WORDLISTS)
 from recipe import list_writer, sources  # noqa: E402
 
-BUILD_DIR = NODE_MODULES = None
+BUILD_DIR = ALL_WORDS_FOLDER = NODE_MODULES = None
 
 # (word, in the game list, in the all-words list, why)
 RUSSIAN = [
@@ -161,7 +161,7 @@ class Classification(unittest.TestCase):
 class CommandLine(unittest.TestCase):
     def test_help_and_mistakes_build_nothing(self):
         for args, status in ((["--help"], 0), ([], 2), (["--explain"], 2),
-                             (["out", "--inputs"], 2)):
+                             (["out", "--inputs"], 2), (["out"], 2)):
             with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
                 run = build_lists(*args, cwd=folder)
                 self.assertEqual(run.returncode, status, run.stderr)
@@ -181,7 +181,7 @@ class BuiltLists(unittest.TestCase):
         for name in ("Lib.RUS", "Lib.ENG"):
             with self.subTest(name=name):
                 game = read_list(os.path.join(BUILD_DIR, name))
-                everything = read_list(os.path.join(BUILD_DIR, "all", name))
+                everything = read_list(os.path.join(BUILD_DIR, ALL_WORDS_FOLDER, name))
                 self.assertEqual(game, sorted(set(game), key=list_writer.longest_first_key))
                 self.assertEqual(everything,
                                  sorted(set(everything), key=list_writer.alphabetical_key))
@@ -193,14 +193,15 @@ class BuiltLists(unittest.TestCase):
 
     def test_rebuild_gives_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as out:
-            built = build_lists(out)
+            built = build_lists(out, "--all-words-folder", ALL_WORDS_FOLDER)
             self.assertEqual(built.returncode, 0, built.stderr)
-            for name in ("Lib.RUS", "Lib.ENG", "all/Lib.RUS", "all/Lib.ENG"):
+            for name in ("Lib.RUS", "Lib.ENG", os.path.join(ALL_WORDS_FOLDER, "Lib.RUS"),
+                         os.path.join(ALL_WORDS_FOLDER, "Lib.ENG")):
                 with self.subTest(name=name):
                     self.assertTrue(filecmp.cmp(os.path.join(out, name),
                                                 os.path.join(BUILD_DIR, name), shallow=False))
 
 
 if __name__ == "__main__":
-    BUILD_DIR, NODE_MODULES = sys.argv.pop(1), sys.argv.pop(1)
+    BUILD_DIR, ALL_WORDS_FOLDER, NODE_MODULES = sys.argv.pop(1), sys.argv.pop(1), sys.argv.pop(1)
     unittest.main()
