@@ -12,7 +12,7 @@ import dataclasses
 import re
 
 from .verdict import Verdict
-from .yo import fold_yo, yo_spellings
+from .yo import every_spelling, fold_yo, yo_spellings
 
 # Flags whose rules decline a noun; E and G decline nouns and adjectives alike.
 NOUN_FLAGS = set("HIJKNFO")
@@ -118,8 +118,7 @@ class Russian:
 
     def opencorpora_readings(self, word):
         """OpenCorpora's (lemma, grammemes) for the word in every spelling of its Ё."""
-        spellings = {word, fold_yo(word)} | set(yo_spellings(word))
-        return [reading for spelling in sorted(spellings)
+        return [reading for spelling in sorted(every_spelling(word))
                 for reading in self.evidence.opencorpora.analyses(spelling)]
 
     def opencorpora_nouns(self, word, readings=None):
@@ -258,7 +257,7 @@ class Russian:
         return any(spelling in evidence.web_words or evidence.analysis.is_lemma(spelling)
                    or evidence.mueller_nouns[spelling] or evidence.mueller_others[spelling]
                    or spelling in evidence.synonyms
-                   for spelling in {word, fold_yo(word)} | set(yo_spellings(word)))
+                   for spelling in every_spelling(word))
 
     def mueller_says_noun(self, word):
         """True when Mueller gives the word in noun senses more often than in any other."""
@@ -274,7 +273,7 @@ class Russian:
         """The word's Verdict."""
         verdict = self._classify_by_sources_and_lists(word)
         # A challenge holds for both spellings of Ё.
-        if verdict.game and ({word, fold_yo(word)} | set(yo_spellings(word))) & self.challenged:
+        if verdict.game and every_spelling(word) & self.challenged:
             return Verdict(False, True, "challenged by a strict player (short-word review)")
         return verdict
 
