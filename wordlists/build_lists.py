@@ -10,13 +10,14 @@ import sys
 # The recipe writes nothing beside its sources, no bytecode either: a read-only tree builds.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from recipe import inputs, list_writer, sources  # noqa: E402
+from recipe import inputs, list_writer, review, sources  # noqa: E402
 
 
 def build(out_dir, all_words_folder, node_modules):
+    languages = ((sources.load_russian(node_modules), "Lib.RUS"),
+                 (sources.load_english(), "Lib.ENG"))
     os.makedirs(os.path.join(out_dir, all_words_folder), exist_ok=True)
-    for language, name in ((sources.load_russian(node_modules), "Lib.RUS"),
-                           (sources.load_english(), "Lib.ENG")):
+    for language, name in languages:
         game, everything = [], []
         for word in language.candidates_in_order():
             verdict = language.classify(word)
@@ -56,12 +57,15 @@ def main():
     args = parser.parse_args()
     if args.out_dir and not args.all_words_folder:
         parser.error("building the lists needs --all-words-folder")
-    if args.explain:
-        explain(args.explain, args.node_modules)
-    elif args.inputs:
-        print("\n".join(inputs.every_file(args.node_modules)))
-    else:
-        build(args.out_dir, args.all_words_folder, args.node_modules)
+    try:
+        if args.explain:
+            explain(args.explain, args.node_modules)
+        elif args.inputs:
+            print("\n".join(inputs.every_file(args.node_modules)))
+        else:
+            build(args.out_dir, args.all_words_folder, args.node_modules)
+    except review.ReviewError as error:
+        sys.exit(f"{parser.prog}: {error}")
 
 
 if __name__ == "__main__":

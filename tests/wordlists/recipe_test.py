@@ -15,7 +15,8 @@ from unittest import mock
 sys.dont_write_bytecode = True
 WORDLISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "wordlists")
 sys.path.insert(0, WORDLISTS)
-from recipe import list_writer, sources  # noqa: E402
+from recipe import list_writer, review, sources  # noqa: E402
+from recipe.review import BRINGS_IN, CORRECTS, READING, TAKES_OUT, ReviewList  # noqa: E402
 
 BUILD_DIR = ALL_WORDS_FOLDER = NODE_MODULES = None
 
@@ -102,6 +103,37 @@ ENGLISH = [
 ]
 
 
+# Review lists of every kind, for the cases below.
+REVIEW_LISTS = {"brought_in": ReviewList("in.txt", BRINGS_IN),
+                "corrected": ReviewList("corrects.txt", CORRECTS),
+                "taken_out": ReviewList("out.txt", TAKES_OUT),
+                "read": ReviewList("reading.txt", READING)}
+CONTRADICTION = "review lists that contradict each other:"
+# (why, the lists' text where not empty, the sets read by name or the lines of the error that
+# stops the build)
+REVIEW_CASES = [
+    ("a correction leaves the reading free to take a word out",
+     {"in.txt": "кот\n", "corrects.txt": "ёж\n", "out.txt": "пёс\n",
+      "reading.txt": "- еж\n+ кот\n"},
+     {"brought_in": {"кот"}, "corrected": {"ёж"}, "taken_out": {"пёс"}, "read": {"еж"}}),
+    ("one list brings in what another takes out",
+     {"in.txt": "# cats\nкот\n", "out.txt": "кот  # a reason\n"},
+     [CONTRADICTION, "in.txt:2: КОТ goes into the game list, but out.txt:1 takes it out"]),
+    ("the reading takes out a word brought in, in its other spelling of Ё",
+     {"in.txt": "ёж\n", "reading.txt": "+ кот\n- еж\n"},
+     [CONTRADICTION, "in.txt:1: ЁЖ goes into the game list, but reading.txt:2 takes it out"]),
+    ("the reading keeps a word that a list takes out",
+     {"out.txt": "кот\n", "reading.txt": "+ кот  # a close call\n"},
+     [CONTRADICTION, "reading.txt:1: КОТ goes into the game list, but out.txt:1 takes it out"]),
+    ("the reading keeps and takes out one word, and a list brings it in",
+     {"in.txt": "кот\n", "reading.txt": "- кот\n+ кот\n"},
+     [CONTRADICTION, "in.txt:1: КОТ goes into the game list, but reading.txt:1 takes it out",
+      "reading.txt:2: КОТ goes into the game list, but reading.txt:1 takes it out"]),
+    ("a line of the reading that is no decision",
+     {"reading.txt": "кот\n"}, ["reading.txt:1: not a decision: кот"]),
+]
+
+
 def build_lists(*args, cwd=None):
     return subprocess.run([sys.executable, os.path.join(WORDLISTS, "build_lists.py"),
                            "--node-modules", NODE_MODULES, *args],
@@ -156,6 +188,22 @@ class Classification(unittest.TestCase):
         self.assertTrue(self.package_files_read)
         self.assertLessEqual(self.package_files_read, named)
         self.assertEqual([path for path in named if not os.path.isfile(path)], [])
+
+
+class ReviewLists(unittest.TestCase):
+    def test_read_by_name_unless_one_brings_in_what_another_takes_out(self):
+        for why, texts, expected in REVIEW_CASES:
+            with self.subTest(why), tempfile.TemporaryDirectory() as folder:
+                for review_list in REVIEW_LISTS.values():
+                    with open(os.path.join(folder, review_list.file), "w",
+                              encoding="utf-8") as listing:
+                        listing.write(texts.get(review_list.file, ""))
+                if isinstance(expected, dict):
+                    self.assertEqual(review.read(folder, REVIEW_LISTS), expected)
+                    continue
+                with self.assertRaises(review.ReviewError) as raised:
+                    review.read(folder, REVIEW_LISTS)
+                self.assertEqual(str(raised.exception).splitlines(), expected)
 
 
 class CommandLine(unittest.TestCase):

@@ -11,6 +11,7 @@ Each decision comes with its reason, which the tests and README quote."""
 import dataclasses
 import re
 
+from . import review
 from .verdict import Verdict
 from .yo import every_spelling, fold_yo, yo_spellings
 
@@ -271,11 +272,9 @@ class Russian:
 
     def classify(self, word):
         """The word's Verdict."""
-        verdict = self._classify_by_sources_and_lists(word)
-        # A challenge holds for both spellings of Ё.
-        if verdict.game and every_spelling(word) & self.challenged:
-            return Verdict(False, True, "challenged by a strict player (short-word review)")
-        return verdict
+        # A challenge holds for every spelling of Ё.
+        return review.after_short_word_reading(self._classify_by_sources_and_lists(word),
+                                               every_spelling(word), self.challenged)
 
     def _classify_by_sources_and_lists(self, word):
         flags = self.entries.get(word)
