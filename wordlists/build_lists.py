@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
 """Builds the word lists from Debian's dictionary packages and the npm package az into the folder
-given: Lib.RUS and Lib.ENG (the game lists, longest word first) and all/Lib.RUS and all/Lib.ENG
-(every part of speech, alphabetical). The same packages give the same bytes on every run."""
+given: Lib.RUS and Lib.ENG (the game lists, longest word first), and Lib.RUS and Lib.ENG of every
+part of speech (alphabetical) in the all-words folder within it, which the build names. The same
+packages give the same bytes on every run."""
 import argparse
 import os
 import sys
 
+# The recipe writes nothing beside its sources, no bytecode either: a read-only tree builds.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from recipe import inputs, list_writer, sources  # noqa: E402
+from recipe import inputs, list_writer, review, sources  # noqa: E402
 
 
-def build(out_dir):
-    os.makedirs(os.path.join(out_dir, "all"), exist_ok=True)
-    for language, name in ((sources.load_russian(), "Lib.RUS"),
-                           (sources.load_english(), "Lib.ENG")):
+def build(out_dir, all_words_folder, node_modules):
+    languages = ((sources.load_russian(node_modules), "Lib.RUS"),
+                 (sources.load_english(), "Lib.ENG"))
+    os.makedirs(os.path.join(out_dir, all_words_folder), exist_ok=True)
+    for language, name in languages:
         game, everything = [], []
         for word in language.candidates_in_order():
             verdict = language.classify(word)
@@ -23,14 +27,14 @@ def build(out_dir):
                 everything.append(word)
         # Write beside and rename, so that an interrupted run leaves no half list.
         for path, words, key in ((os.path.join(out_dir, name), game, list_writer.longest_first_key),
-                                 (os.path.join(out_dir, "all", name), everything,
+                                 (os.path.join(out_dir, all_words_folder, name), everything,
                                   list_writer.alphabetical_key)):
             list_writer.write_list(path + ".new", words, key)
             os.replace(path + ".new", path)
 
 
-def explain(words):
-    russian, english = sources.load_russian(), sources.load_english()
+def explain(words, node_modules):
+    russian, english = sources.load_russian(node_modules), sources.load_english()
     for word in words:
         language = russian if any("а" <= c <= "я" or c == "ё" for c in word.lower()) else english
         verdict = language.classify(word.lower())
@@ -46,13 +50,22 @@ def main():
                         help="say which lists take each word, and why")
     action.add_argument("--inputs", action="store_true",
                         help="print the packages' files the lists are built from, one a line")
+    parser.add_argument("--all-words-folder", metavar="NAME",
+                        help="the folder within out_dir for the lists of every part of speech")
+    parser.add_argument("--node-modules", required=True, metavar="FOLDER",
+                        help="the folder npm installed package-lock.json's packages into")
     args = parser.parse_args()
-    if args.explain:
-        explain(args.explain)
-    elif args.inputs:
-        print("\n".join(inputs.every_file()))
-    else:
-        build(args.out_dir)
+    if args.out_dir and not args.all_words_folder:
+        parser.error("building the lists needs --all-words-folder")
+    try:
+        if args.explain:
+            explain(args.explain, args.node_modules)
+        elif args.inputs:
+            print("\n".join(inputs.every_file(args.node_modules)))
+        else:
+            build(args.out_dir, args.all_words_folder, args.node_modules)
+    except review.ReviewError as error:
+        sys.exit(f"{parser.prog}: {error}")
 
 
 if __name__ == "__main__":

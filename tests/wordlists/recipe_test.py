@@ -1,5 +1,6 @@
 """The word-list recipe: which words each list takes and why, the order and layout of the built
-lists, and that a rebuild gives the same bytes. Usage: recipe_test.py BUILD_DIR"""
+lists, and that a rebuild gives the same bytes. Usage: recipe_test.py BUILD_DIR ALL_WORDS_FOLDER
+NODE_MODULES, the last the folder npm installed the recipe's data into."""
 import builtins
 import filecmp
 import gzip
@@ -10,11 +11,14 @@ import tempfile
 import unittest
 from unittest import mock
 
+# Nothing is written beside the sources, no bytecode either.
+sys.dont_write_bytecode = True
 WORDLISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "wordlists")
 sys.path.insert(0, WORDLISTS)
-from recipe import list_writer, sources  # noqa: E402
+from recipe import list_writer, review, sources  # noqa: E402
+from recipe.review import BRINGS_IN, CORRECTS, READING, TAKES_OUT, ReviewList  # noqa: E402
 
-BUILD_DIR = None
+BUILD_DIR = ALL_WORDS_FOLDER = NODE_MODULES = None
 
 # (word, in the game list, in the all-words list, why)
 RUSSIAN = [
@@ -99,8 +103,40 @@ ENGLISH = [
 ]
 
 
+# Review lists of every kind, for the cases below.
+REVIEW_LISTS = {"brought_in": ReviewList("in.txt", BRINGS_IN),
+                "corrected": ReviewList("corrects.txt", CORRECTS),
+                "taken_out": ReviewList("out.txt", TAKES_OUT),
+                "read": ReviewList("reading.txt", READING)}
+CONTRADICTION = "review lists that contradict each other:"
+# (why, the lists' text where not empty, the sets read by name or the lines of the error that
+# stops the build)
+REVIEW_CASES = [
+    ("a correction leaves the reading free to take a word out",
+     {"in.txt": "кот\n", "corrects.txt": "ёж\n", "out.txt": "пёс\n",
+      "reading.txt": "- еж\n+ кот\n"},
+     {"brought_in": {"кот"}, "corrected": {"ёж"}, "taken_out": {"пёс"}, "read": {"еж"}}),
+    ("one list brings in what another takes out",
+     {"in.txt": "# cats\nкот\n", "out.txt": "кот  # a reason\n"},
+     [CONTRADICTION, "in.txt:2: КОТ goes into the game list, but out.txt:1 takes it out"]),
+    ("the reading takes out a word brought in, in its other spelling of Ё",
+     {"in.txt": "ёж\n", "reading.txt": "+ кот\n- еж\n"},
+     [CONTRADICTION, "in.txt:1: ЁЖ goes into the game list, but reading.txt:2 takes it out"]),
+    ("the reading keeps a word that a list takes out",
+     {"out.txt": "кот\n", "reading.txt": "+ кот  # a close call\n"},
+     [CONTRADICTION, "reading.txt:1: КОТ goes into the game list, but out.txt:1 takes it out"]),
+    ("the reading keeps and takes out one word, and a list brings it in",
+     {"in.txt": "кот\n", "reading.txt": "- кот\n+ кот\n"},
+     [CONTRADICTION, "in.txt:1: КОТ goes into the game list, but reading.txt:1 takes it out",
+      "reading.txt:2: КОТ goes into the game list, but reading.txt:1 takes it out"]),
+    ("a line of the reading that is no decision",
+     {"reading.txt": "кот\n"}, ["reading.txt:1: not a decision: кот"]),
+]
+
+
 def build_lists(*args, cwd=None):
-    return subprocess.run([sys.executable, os.path.join(WORDLISTS, "build_lists.py"), *args],
+    return subprocess.run([sys.executable, os.path.join(WORDLISTS, "build_lists.py"),
+                           "--node-modules", NODE_MODULES, *args],
                           cwd=cwd, capture_output=True, text=True)
 
 
@@ -112,7 +148,7 @@ class Classification(unittest.TestCase):
         real_open, real_gzip_open, real_run = builtins.open, gzip.open, subprocess.run
 
         def note(path):
-            if isinstance(path, str) and (path.startswith("/usr/") or "node_modules" in path):
+            if isinstance(path, str) and path.startswith(("/usr/", NODE_MODULES)):
                 cls.package_files_read.add(os.path.normpath(path))
 
         def noting_open(opener):
@@ -129,7 +165,7 @@ class Classification(unittest.TestCase):
         with mock.patch("builtins.open", noting_open(real_open)), \
                 mock.patch("gzip.open", noting_open(real_gzip_open)), \
                 mock.patch("subprocess.run", noting_run):
-            cls.russian = sources.load_russian()
+            cls.russian = sources.load_russian(NODE_MODULES)
             cls.english = sources.load_english()
 
     def check(self, language, table):
@@ -154,10 +190,26 @@ class Classification(unittest.TestCase):
         self.assertEqual([path for path in named if not os.path.isfile(path)], [])
 
 
+class ReviewLists(unittest.TestCase):
+    def test_read_by_name_unless_one_brings_in_what_another_takes_out(self):
+        for why, texts, expected in REVIEW_CASES:
+            with self.subTest(why), tempfile.TemporaryDirectory() as folder:
+                for review_list in REVIEW_LISTS.values():
+                    with open(os.path.join(folder, review_list.file), "w",
+                              encoding="utf-8") as listing:
+                        listing.write(texts.get(review_list.file, ""))
+                if isinstance(expected, dict):
+                    self.assertEqual(review.read(folder, REVIEW_LISTS), expected)
+                    continue
+                with self.assertRaises(review.ReviewError) as raised:
+                    review.read(folder, REVIEW_LISTS)
+                self.assertEqual(str(raised.exception).splitlines(), expected)
+
+
 class CommandLine(unittest.TestCase):
     def test_help_and_mistakes_build_nothing(self):
         for args, status in ((["--help"], 0), ([], 2), (["--explain"], 2),
-                             (["out", "--inputs"], 2)):
+                             (["out", "--inputs"], 2), (["out"], 2)):
             with self.subTest(args=args), tempfile.TemporaryDirectory() as folder:
                 run = build_lists(*args, cwd=folder)
                 self.assertEqual(run.returncode, status, run.stderr)
@@ -177,7 +229,7 @@ class BuiltLists(unittest.TestCase):
         for name in ("Lib.RUS", "Lib.ENG"):
             with self.subTest(name=name):
                 game = read_list(os.path.join(BUILD_DIR, name))
-                everything = read_list(os.path.join(BUILD_DIR, "all", name))
+                everything = read_list(os.path.join(BUILD_DIR, ALL_WORDS_FOLDER, name))
                 self.assertEqual(game, sorted(set(game), key=list_writer.longest_first_key))
                 self.assertEqual(everything,
                                  sorted(set(everything), key=list_writer.alphabetical_key))
@@ -189,14 +241,15 @@ class BuiltLists(unittest.TestCase):
 
     def test_rebuild_gives_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as out:
-            built = build_lists(out)
+            built = build_lists(out, "--all-words-folder", ALL_WORDS_FOLDER)
             self.assertEqual(built.returncode, 0, built.stderr)
-            for name in ("Lib.RUS", "Lib.ENG", "all/Lib.RUS", "all/Lib.ENG"):
+            for name in ("Lib.RUS", "Lib.ENG", os.path.join(ALL_WORDS_FOLDER, "Lib.RUS"),
+                         os.path.join(ALL_WORDS_FOLDER, "Lib.ENG")):
                 with self.subTest(name=name):
                     self.assertTrue(filecmp.cmp(os.path.join(out, name),
                                                 os.path.join(BUILD_DIR, name), shallow=False))
 
 
 if __name__ == "__main__":
-    BUILD_DIR = sys.argv.pop(1)
+    BUILD_DIR, ALL_WORDS_FOLDER, NODE_MODULES = sys.argv.pop(1), sys.argv.pop(1), sys.argv.pop(1)
     unittest.main()

@@ -7,10 +7,11 @@ as a player types them. It also drops plurals of letters (CS, TS), single letter
 and I, words whose every sense WordNet labels obscene, an ethnic slur, disparaging, an acronym or an
 abbreviation (NIGGER, WETBACK, NIMBY), and the words of the review lists. The all-words list is SCOWL's size 70 with its first
 two levels of variants, jargon and Roman numerals, still without abbreviations."""
+import dataclasses
 import re
 import unicodedata
 
-from . import inputs, wordnet
+from . import inputs, review, wordnet
 from .verdict import Verdict
 
 GAME_SIZE = 60
@@ -37,35 +38,38 @@ def read_scowl(kinds, size, folder):
     return words
 
 
+@dataclasses.dataclass(frozen=True)
+class Reviewed:
+    """The word lists of ours, each a set of words, named as the files they come from are."""
+    excluded: set  # vulgar words and slurs
+    informal: set  # informal spellings SCOWL files as words (THO, SORTA)
+    extra: set  # words of the all-words list a player expects (ROTATOR, HEWN)
+    plain_senses: set  # words with a plain sense that WordNet labels only as offensive (GAMIN)
+    challenged: set  # short words a strict player's reading takes out (OUTTA, HOC)
+
+
 class English:
-    def __init__(self, excluded, informal, extra, plain_senses, challenged, scowl=inputs.SCOWL,
-                 wordnet_folder=inputs.WORDNET):
-        """excluded: vulgar words and slurs; informal: informal spellings SCOWL files as words
-        (THO, SORTA); extra: words of the all-words list a player expects (ROTATOR, HEWN);
-        plain_senses: words with a plain sense that WordNet labels only as offensive (GAMIN);
-        challenged: short words a strict player's reading takes out (OUTTA, HOC)."""
+    def __init__(self, reviewed, scowl=inputs.SCOWL, wordnet_folder=inputs.WORDNET):
         self.usage_labels = wordnet.UsageLabels(wordnet_folder)
-        self.plain_senses = plain_senses
-        self.challenged = challenged
+        self.plain_senses = reviewed.plain_senses
+        self.challenged = reviewed.challenged
         self.game_words = read_scowl(inputs.SCOWL_WORDS, GAME_SIZE, scowl)
         self.all_words = read_scowl(inputs.SCOWL_WORDS + inputs.SCOWL_VARIANTS
                                     + inputs.SCOWL_JARGON + inputs.SCOWL_ROMAN_NUMERALS,
                                     ALL_WORDS_SIZE, scowl)
         self.abbreviations = read_scowl(inputs.SCOWL_ABBREVIATIONS, ALL_WORDS_SIZE, scowl)
         self.roman_numerals = read_scowl(inputs.SCOWL_ROMAN_NUMERALS, ALL_WORDS_SIZE, scowl)
-        self.excluded = excluded
-        self.informal = informal
-        self.extra = extra & self.all_words
+        self.excluded = reviewed.excluded
+        self.informal = reviewed.informal
+        self.extra = reviewed.extra & self.all_words
 
     def candidates_in_order(self):
         return sorted(self.all_words | CLIPPINGS)
 
     def classify(self, word):
         """The word's Verdict."""
-        verdict = self._classify_by_sources_and_lists(word)
-        if verdict.game and word in self.challenged:
-            return Verdict(False, True, "challenged by a strict player (short-word review)")
-        return verdict
+        return review.after_short_word_reading(self._classify_by_sources_and_lists(word), {word},
+                                               self.challenged)
 
     def _classify_by_sources_and_lists(self, word):
         if word in CLIPPINGS:

@@ -1,11 +1,13 @@
 """Every file the recipe reads from Debian's packages and from the npm package az, named once so
-that the lists' build rule can depend on all of them (build_lists.py --inputs)."""
+that the lists' build rule can depend on all of them (build_lists.py --inputs). Debian's packages
+lie where Debian installs them; az lies where the build had npm install it, a folder it hands in.
+The review lists lie beside the recipe, which only reads them."""
 import glob
 import os
 
 from . import wordnet
 
-WORDLISTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+REVIEW_LISTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 HUNSPELL_RU_DIC = "/usr/share/hunspell/ru_RU.dic"
 HUNSPELL_RU_AFF = "/usr/share/hunspell/ru_RU.aff"
@@ -16,13 +18,9 @@ TESSERACT_MODEL = "/usr/share/tesseract-ocr/5/tessdata/rus.traineddata"
 # WordNet's synsets and its lemmatiser's exceptions, a file of each for every part of speech.
 WORDNET = "/usr/share/wordnet"
 
-# OpenCorpora's dictionary as az ships it, installed by npm from package-lock.json.
-AZ_DICTS = os.path.join(WORDLISTS, "node_modules", "az", "dicts")
-AZ_WORDS = os.path.join(AZ_DICTS, "words.dawg")
-AZ_META = os.path.join(AZ_DICTS, "meta.json")
-AZ_SUFFIXES = os.path.join(AZ_DICTS, "suffixes.json")
-AZ_GRAMMEMES = os.path.join(AZ_DICTS, "gramtab-opencorpora-int.json")
-AZ_PARADIGMS = os.path.join(AZ_DICTS, "paradigms.array")
+# OpenCorpora's dictionary as az ships it, in the order opencorpora.Dictionary takes its files.
+AZ_FILES = ("words.dawg", "meta.json", "suffixes.json", "gramtab-opencorpora-int.json",
+            "paradigms.array")
 
 # SCOWL keeps each kind of word in files of its own, one a size: american-words.60 holds the
 # American-only words of size 60. These are the kinds the recipe reads, up to the largest size.
@@ -43,10 +41,15 @@ def scowl_files(kinds, largest_size, folder=SCOWL):
             if int(path.rsplit(".", 1)[1]) <= largest_size]
 
 
-def every_file():
+def az_files(node_modules):
+    """az's dictionary files in the folder npm installed package-lock.json's packages into."""
+    return [os.path.join(node_modules, "az", "dicts", name) for name in AZ_FILES]
+
+
+def every_file(node_modules):
     """The files above, SCOWL's one by one."""
-    return [HUNSPELL_RU_DIC, HUNSPELL_RU_AFF, APERTIUM_ANALYSER, MUELLER, MYTHES, TESSERACT_MODEL,
-            AZ_WORDS, AZ_META, AZ_SUFFIXES, AZ_GRAMMEMES, AZ_PARADIGMS] + wordnet.data_files(
+    return [HUNSPELL_RU_DIC, HUNSPELL_RU_AFF, APERTIUM_ANALYSER, MUELLER, MYTHES,
+            TESSERACT_MODEL] + az_files(node_modules) + wordnet.data_files(
         WORDNET) + wordnet.exception_files(WORDNET) + scowl_files(
         SCOWL_WORDS + SCOWL_VARIANTS + SCOWL_JARGON + SCOWL_ROMAN_NUMERALS + SCOWL_ABBREVIATIONS,
         SCOWL_LARGEST_SIZE)

@@ -11,8 +11,9 @@ Each decision comes with its reason, which the tests and README quote."""
 import dataclasses
 import re
 
+from . import review
 from .verdict import Verdict
-from .yo import fold_yo, yo_spellings
+from .yo import every_spelling, fold_yo, yo_spellings
 
 # Flags whose rules decline a noun; E and G decline nouns and adjectives alike.
 NOUN_FLAGS = set("HIJKNFO")
@@ -118,8 +119,7 @@ class Russian:
 
     def opencorpora_readings(self, word):
         """OpenCorpora's (lemma, grammemes) for the word in every spelling of its Ё."""
-        spellings = {word, fold_yo(word)} | set(yo_spellings(word))
-        return [reading for spelling in sorted(spellings)
+        return [reading for spelling in sorted(every_spelling(word))
                 for reading in self.evidence.opencorpora.analyses(spelling)]
 
     def opencorpora_nouns(self, word, readings=None):
@@ -258,7 +258,7 @@ class Russian:
         return any(spelling in evidence.web_words or evidence.analysis.is_lemma(spelling)
                    or evidence.mueller_nouns[spelling] or evidence.mueller_others[spelling]
                    or spelling in evidence.synonyms
-                   for spelling in {word, fold_yo(word)} | set(yo_spellings(word)))
+                   for spelling in every_spelling(word))
 
     def mueller_says_noun(self, word):
         """True when Mueller gives the word in noun senses more often than in any other."""
@@ -272,11 +272,9 @@ class Russian:
 
     def classify(self, word):
         """The word's Verdict."""
-        verdict = self._classify_by_sources_and_lists(word)
-        # A challenge holds for both spellings of Ё.
-        if verdict.game and ({word, fold_yo(word)} | set(yo_spellings(word))) & self.challenged:
-            return Verdict(False, True, "challenged by a strict player (short-word review)")
-        return verdict
+        # A challenge holds for every spelling of Ё.
+        return review.after_short_word_reading(self._classify_by_sources_and_lists(word),
+                                               every_spelling(word), self.challenged)
 
     def _classify_by_sources_and_lists(self, word):
         flags = self.entries.get(word)
