@@ -18,7 +18,6 @@ public:
     }
 
     bool contains(unsigned char b) const { return in_[b]; }
-    std::size_t size() const { return size_; }
     bool isAll() const { return size_ == 256; }
 
 private:

@@ -11,7 +11,7 @@
 #include <array>
 #include <bit>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #include <immintrin.h>
 #define WORDFINDER_X86 1
 #endif

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "ui_Unit1.h"
+#include "ui/ui_Unit1.h"
 
 // The form's controls (Button1, Edit1, Label1, Memo1, TrackBar1, Label2, RadioGroup1) are the
 // generated Ui::TForm1's public fields, inherited: the window's controls are public by the

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <vector>
 
+#include "tests/ui/platform_window.h"
 #include "ui/Unit1.h"
 
 class ApplicationTest : public QObject {
@@ -24,9 +25,7 @@ private slots:
     }
 
     void withoutADisplayOneLineAndStatusOne() {
-#ifdef Q_OS_WIN
-        QSKIP("Windows always has a display");
-#endif
+        if (!CanLackADisplay()) QSKIP("this platform always has a display");
         QProcess program;
         QProcessEnvironment environment;  // no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM
         environment.insert("LC_ALL", "C.UTF-8");

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "tests/ui/form_face.h"
+#include "tests/ui/platform_window.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 

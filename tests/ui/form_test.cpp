@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "tests/support/appending_writer.h"
+#include "tests/ui/platform_window.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/error_box.h"
@@ -244,11 +245,7 @@ private slots:
             search("PROGRAM", 1);
         }
         QVERIFY(closer.seen.shown);
-#ifdef Q_OS_WIN
-        QCOMPARE(closer.seen.text, QString("Cannot open file Lib.ENG."));
-#else
-        QCOMPARE(closer.seen.text, QString("Cannot read file Lib.ENG."));
-#endif
+        QCOMPARE(closer.seen.text, HeldListError("Lib.ENG"));
         QCOMPARE(form->Memo1->toPlainText(), QString());
         QVERIFY(form->isVisible());
     }
