@@ -83,6 +83,7 @@ bench: bench-deps
 	cmake --build --preset dev
 	build/bench/search_bench
 	bench/compare.sh
+	bench/anagrams.sh
 
 # build-package/wordfinder_*.deb, for `sudo apt install ./build-package/wordfinder_*.deb`.
 package: package-deps
