@@ -8,13 +8,14 @@ build=${BUILD:-build}
 runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-wordfind=$build/wordfind
+wordfind=./wordfind  # beside the lists it reads
 an=/usr/games/an
 export LC_ALL=C.UTF-8
 
 tr -d '\r' <"$build/Lib.ENG" | tr '[:upper:]' '[:lower:]' >"$work/english"
 tr -d '\r' <"$build/Lib.RUS" | iconv -f WINDOWS-1251 -t UTF-8 |
     sed 's/.*/\L&/' >"$work/russian"
+cd "$build"
 
 seconds() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.4f", b - a}'; }
 
