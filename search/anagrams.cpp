@@ -338,11 +338,18 @@ private:
 
     // The set of the first `count` words chosen, and the word to contain.
     bool report(std::size_t count) {
-        set_.assign(chosen_.begin(), chosen_.begin() + static_cast<std::ptrdiff_t>(count));
-        if (containing_ >= 0) {
-            const auto word = static_cast<std::uint32_t>(containing_);
-            set_.insert(std::upper_bound(set_.begin(), set_.end(), word), word);
+        // The word to contain goes after the chosen words that do not come after it.
+        set_.clear();
+        bool placed = containing_ < 0;
+        const auto word = static_cast<std::uint32_t>(containing_);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!placed && chosen_[i] > word) {
+                set_.push_back(word);
+                placed = true;
+            }
+            set_.push_back(chosen_[i]);
         }
+        if (!placed) set_.push_back(word);
         if (leftOutPossible_ && set_ == leftOut_) return true;
         if (!WinsDraw(random_, coefficient_)) return true;
         views_.clear();
