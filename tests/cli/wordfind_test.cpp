@@ -476,7 +476,10 @@ TEST(WordfindOnRealLists, RussianAnagramsAreThoseOfTheRules) {
         std::string expected;
         for (const auto& set :
              ReferenceAnagrams(entries, c.letters, ListEncoding::kWindows1251, rules)) {
-            for (std::size_t i = 0; i < set.size(); ++i) expected += (i ? " " : "") + utf8(set[i]);
+            for (std::size_t i = 0; i < set.size(); ++i) {
+                if (i != 0) expected += ' ';
+                expected += utf8(set[i]);
+            }
             expected += '\n';
         }
         const auto result = RunProgram(
