@@ -2,12 +2,13 @@
 # build, and run. Everything real lives in the CMake files.
 # npm, for the word lists' data package: Debian's, unless a Node.js that carries one is installed.
 NPM := $(if $(shell command -v npm),,nodejs npm)
+# an: Debian's anagram finder, the reference of the anagram test (tests/cli/an_reference_test.cpp).
 PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcli11-dev \
             qt6-base-dev fonts-dejavu-core \
             python3 scowl hunspell-ru lttoolbox apertium-rus-ukr mueller7-dict mythes-ru \
             tesseract-ocr tesseract-ocr-rus wordnet-base libqt6svg6 \
-            desktop-file-utils appstream man-db shellcheck $(NPM)
-BENCH_PACKAGES := an time gnuplot-nox
+            desktop-file-utils appstream man-db shellcheck an $(NPM)
+BENCH_PACKAGES := time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file lintian
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 googletest groff-base
 # The window on Windows: Qt built from Debian's source, which dpkg-dev unpacks; its icon drawn
@@ -97,6 +98,7 @@ bench: bench-deps
 	cmake --build --preset dev
 	build/bench/search_bench
 	bench/compare.sh
+	bench/anagrams.sh
 
 # build-package/wordfinder_*.deb, for `sudo apt install ./build-package/wordfinder_*.deb`.
 package: package-deps

@@ -1,25 +1,32 @@
-// wordfind: the word search from the command line.
+// wordfind: the word search and the anagram search from the command line.
 #include <CLI/CLI.hpp>
-#include <array>
-#include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/dll_search.h"
+#include "cli/interrupt.h"
+#include "cli/output.h"
 #include "cli/terminal_text.h"
+#include "search/anagrams.h"
 #include "search/find_words.h"
+#include "search/letter_pool.h"
 #include "search/list_encoding.h"
 #include "search/list_path.h"
+#include "search/typed_letters.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: wordfind [-l ru|en] [-c N] [-a | -f FILE|-] [-e windows-1251|utf-8] [--count] WORD";
-constexpr std::size_t kFlushSize = 1 << 20;
+    "Usage: wordfind [-l ru|en] [-c N] [-a | -f FILE|-] [-e windows-1251|utf-8] [--count]\n"
+    "                [--min-length N] [--max-length N] [-u LETTERS] [-n N]\n"
+    "                [--anagrams [--words N] [--containing WORD] | -t CANDIDATE] WORD";
+
+// The exit status of --test when the candidate is no find.
+constexpr int kNotAFind = 3;
 
 struct Options {
     std::string language = "ru";
@@ -28,6 +35,15 @@ struct Options {
     bool allWords = false;
     std::string encoding = "windows-1251";
     bool countOnly = false;
+    int minLength = 0;  // 0 and INT_MAX: no limit given
+    int maxLength = INT_MAX;
+    std::string used;
+    int limit = INT_MAX;
+    bool anagrams = false;
+    int words = INT_MAX;
+    std::string containing;
+    std::string test;
+    bool testing = false;
     std::string word;
 };
 
@@ -35,114 +51,34 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct WriteError : std::runtime_error {
-    explicit WriteError(int error)
-        : std::runtime_error(std::string("write error: ") + std::strerror(error)) {}
-};
-
-void Write(const std::string& text) {
-    if (!WriteToTerminal(stdout, text)) throw WriteError(errno);
-}
-
 // Messages go out as best they can: there is nowhere left to report a failure.
 void Complain(const std::string& message, bool withUsage) {
     WriteToTerminal(stderr,
                     "wordfind: " + message + '\n' + (withUsage ? kUsage + std::string("\n") : ""));
 }
 
-// Collects the words found. A list read from standard input may never end, so its words go out
-// a large block at a time as they are found; a list file's are held until the file is known
-// whole, so that a file changed during the search prints nothing but the error. They are held
-// as the list's own bytes, in blocks that are never copied to grow, so the memory held stays
-// below the list's size.
-class Output {
-public:
-    Output(bool countOnly, ListEncoding encoding, bool streaming)
-        : countOnly_(countOnly), streaming_(streaming), converter_(encoding) {}
-
-    void add(std::string_view word) {
-        ++count_;
-        if (countOnly_) return;
-        if (streaming_) {
-            converter_.append(word, pending_);
-            if (pending_.size() >= kFlushSize) flush();
-            return;
-        }
-        if (held_.empty() || held_.back().size() + word.size() >= kFlushSize) {
-            held_.emplace_back().reserve(kFlushSize);
-        }
-        held_.back() += word;
-        held_.back() += '\n';
+// Text the user typed, as characters.
+std::u32string Typed(const std::string& text, const std::string& what) {
+    auto typed = TerminalToUnicode(text);
+    if (!typed) {
+        throw UsageError(what + " is not valid text in the terminal's character set (" +
+                         TerminalCharacterSet() + ")");
     }
-
-    void finish() {
-        if (countOnly_) pending_ = std::to_string(count_) + '\n';
-        for (std::string& block : held_) {
-            for (std::size_t start = 0; start < block.size();) {
-                const std::size_t end = block.find('\n', start);
-                converter_.append(std::string_view(block).substr(start, end - start), pending_);
-                start = end + 1;
-                if (pending_.size() >= kFlushSize) flush();
-            }
-            std::string().swap(block);
-        }
-        flush();
-        if (std::fflush(stdout) != 0) throw WriteError(errno);
-    }
-
-private:
-    // A word of the list as a line of the terminal's text.
-    class Converter {
-    public:
-        explicit Converter(ListEncoding encoding)
-            : encoding_(encoding),
-              passBytes_(encoding == ListEncoding::kUtf8 && TerminalIsUtf8()),
-              byteTable_(encoding == ListEncoding::kWindows1251 && TerminalIsUtf8()) {
-            for (unsigned b = 0; byteTable_ && b < 256; ++b) {
-                const char byte = static_cast<char>(b);
-                utf8Of_[b] = UnicodeToTerminal(DecodeEntry(std::string_view(&byte, 1), encoding));
-            }
-        }
-
-        void append(std::string_view word, std::string& out) const {
-            if (passBytes_) {
-                out += word;  // already the terminal's bytes, invalid ones included
-            } else if (byteTable_) {
-                for (const char b : word) out += utf8Of_[static_cast<unsigned char>(b)];
-            } else {
-                out += UnicodeToTerminal(DecodeEntry(word, encoding_));
-            }
-            out += '\n';
-        }
-
-    private:
-        ListEncoding encoding_;
-        bool passBytes_;  // a UTF-8 list to a UTF-8 terminal
-        bool byteTable_;  // a Windows-1251 list to a UTF-8 terminal: a byte at a time
-        std::array<std::string, 256> utf8Of_;
-    };
-
-    void flush() {
-        Write(pending_);
-        pending_.clear();
-    }
-
-    bool countOnly_;
-    bool streaming_;
-    Converter converter_;
-    std::size_t count_ = 0;
-    std::string pending_;
-    std::vector<std::string> held_;
-};
+    return std::move(*typed);
+}
 
 // The search the options ask for; the installed lists stand in for the working directory's.
-Search SearchFor(const Options& options, std::u32string typedWord) {
+Search SearchFor(const Options& options) {
     Search search;
     search.languageIndex = options.language == "ru" ? 0 : 1;
     search.installedFolder = InstalledListsDir();
     search.encoding =
         options.encoding == "utf-8" ? ListEncoding::kUtf8 : ListEncoding::kWindows1251;
-    search.typedWord = std::move(typedWord);
+    search.typedWord = Typed(options.word, "WORD");
+    search.usedLetters = Typed(options.used, "--used");
+    search.lengths = {
+        static_cast<std::size_t>(options.minLength),
+        options.maxLength == INT_MAX ? SIZE_MAX : static_cast<std::size_t>(options.maxLength)};
     search.coefficient = options.coefficient;
     if (options.listFile == "-") {
         search.list = ListChoice::kStandardInput;
@@ -155,18 +91,120 @@ Search SearchFor(const Options& options, std::u32string typedWord) {
     return search;
 }
 
-int Run(const Options& options) {
-    auto typed = TerminalToUnicode(options.word);
-    if (!typed) {
-        throw UsageError("WORD is not valid text in the terminal's character set (" +
-                         TerminalCharacterSet() + ")");
+// The errors of input that no search can answer.
+void CheckInput(const Options& options, const Search& search) {
+    if (WithoutSpaces(search.typedWord).empty()) throw UsageError("WORD has no letters");
+    if (options.minLength > options.maxLength) {
+        throw UsageError("--min-length is more than --max-length");
     }
-    const Search search = SearchFor(options, std::move(*typed));
-    Output output(options.countOnly, search.encoding, search.list == ListChoice::kStandardInput);
+    const std::u32string lacking =
+        LettersLacking(search.typedWord, WithoutSpaces(search.usedLetters));
+    if (!lacking.empty()) {
+        throw UsageError("--used " + options.used + ": " + options.word + " has no " +
+                         UnicodeToTerminal(lacking) + " to set aside");
+    }
+}
+
+int RunWordSearch(const Options& options, const Search& search) {
+    WordOutput output(options.countOnly, search.encoding, search.list == ListChoice::kStandardInput,
+                      static_cast<std::size_t>(options.limit));
     RunSearch(search, [&](std::string_view word) { output.add(word); });
     output.finish();
     return 0;
 }
+
+int RunAnagrams(const Options& options, const Search& search) {
+    const std::string letters = LettersFor(search, true);
+    AnagramQuery query;
+    query.maxWords = static_cast<std::size_t>(options.words);
+    for (const auto& word : WordsOf(search.typedWord)) {
+        query.leftOut.push_back(EncodeForList(word, search.encoding));
+    }
+    std::u32string containing;
+    if (!options.containing.empty()) {
+        containing = Typed(options.containing, "--containing");
+        const std::u32string lacking =
+            LettersLacking(DecodeEntry(letters, search.encoding), containing);
+        if (!lacking.empty()) {
+            throw UsageError("--containing " + options.containing + ": the letters of " +
+                             options.word + " lack " + UnicodeToTerminal(lacking));
+        }
+        if (!search.lengths.admit(containing.size())) {
+            throw UsageError("--containing " + options.containing +
+                             " is outside the length limits");
+        }
+        query.containing = EncodeForList(containing, search.encoding);
+    }
+    WatchForInterrupt();
+    const AnagramFinder finder(OpenerFor(search), letters, search.encoding, search.lengths);
+    if (!query.containing.empty() && !finder.holds(query.containing)) {
+        throw UsageError("--containing " + options.containing + ": the list has no such word");
+    }
+    SetOutput output(options.countOnly, search.encoding);
+    const auto limit = static_cast<std::size_t>(options.limit);
+    SearchRandom random(MillisecondsSinceMidnightUtc());
+    AnagramSink sink;
+    sink.found = [&](std::span<const std::string_view> words) {
+        output.add(words);
+        return output.count() < limit && !Interrupted();
+    };
+    sink.keepGoing = [&] {
+        output.poll();
+        return !Interrupted();
+    };
+    if (!Interrupted()) finder.find(query, search.coefficient, random, sink);
+    if (Interrupted()) {
+        if (!options.countOnly) output.finish();
+        return kInterruptedStatus;
+    }
+    output.finish();
+    return 0;
+}
+
+// One line on whether the candidate is a find: made of the letters, held by the list, and not
+// the typed word itself.
+int RunTest(const Options& options, const Search& search) {
+    const std::u32string candidate = Typed(options.test, "--test");
+    const std::string letters = LettersFor(search);
+    const std::string word = EncodeForList(candidate, search.encoding);
+    const bool made = LetterPool(letters, search.encoding).canMake(word);
+    const bool held = ListHolds(OpenerFor(search), word);
+    const bool itself = candidate == search.typedWord;
+    std::string from = options.word;
+    if (!options.used.empty()) from += " less " + options.used;
+    std::string line = options.test + ": ";
+    if (itself) {
+        line += "the typed word itself, which does not count";
+    } else if (made) {
+        line += "can be made from " + from;
+    } else {
+        const std::u32string lacking = LettersLacking(DecodeEntry(letters, search.encoding),
+                                                      DecodeEntry(word, search.encoding));
+        line += "cannot be made from " + from + ", which lacks " + UnicodeToTerminal(lacking);
+    }
+    line += held ? "; the list holds it\n" : "; the list does not hold it\n";
+    Write(line);
+    return made && held && !itself ? 0 : kNotAFind;
+}
+
+int Run(const Options& options) {
+    const Search search = SearchFor(options);
+    CheckInput(options, search);
+    if (options.testing) return RunTest(options, search);
+    if (options.anagrams) return RunAnagrams(options, search);
+    return RunWordSearch(options, search);
+}
+
+// A whole number of 1 or more.
+const CLI::Validator kAtLeastOne(
+    [](std::string& text) {
+        int value = 0;
+        if (!CLI::detail::lexical_cast(text, value) || value < 1) {
+            return "must be a whole number of 1 or more, not " + text;
+        }
+        return std::string();
+    },
+    "N >= 1");
 
 }  // namespace
 
@@ -176,16 +214,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     SetUpTerminalText();
-    CLI::App app{"Lists the words of a word list that can be made from the letters of WORD.",
-                 "wordfind"};
+    CLI::App app{
+        "Lists the words of a word list that can be made from the letters of WORD, or the sets "
+        "of words that use all of them (--anagrams).",
+        "wordfind"};
     Options options;
     app.add_option("-l,--lang", options.language, "ru (Lib.RUS) or en (Lib.ENG)")
         ->check(CLI::IsMember({"ru", "en"}))
         ->capture_default_str();
-    app.add_option("-c,--coefficient", options.coefficient,
-                   "intelligence coefficient in percent: each word found is kept with "
-                   "probability (N+1)/100")
-        ->capture_default_str();
+    auto* coefficient =
+        app.add_option("-c,--coefficient", options.coefficient,
+                       "intelligence coefficient in percent: each word or set found is kept with "
+                       "probability (N+1)/100")
+            ->capture_default_str();
     auto* allWords = app.add_flag("-a,--all-words", options.allWords,
                                   "search all/Lib.RUS or all/Lib.ENG: words of every part of "
                                   "speech, not only the game's");
@@ -197,9 +238,46 @@ int main(int argc, char** argv) {
                    "character whatever its bytes")
         ->check(CLI::IsMember({"windows-1251", "utf-8"}))
         ->capture_default_str();
-    app.add_flag("--count", options.countOnly, "print only the number of words found");
+    auto* count =
+        app.add_flag("--count", options.countOnly, "print only the number of words or sets found");
+    auto* minLength =
+        app.add_option("--min-length", options.minLength,
+                       "only words of at least N letters, in the word search and in every set")
+            ->check(kAtLeastOne);
+    auto* maxLength =
+        app.add_option("--max-length", options.maxLength,
+                       "only words of at most N letters, in the word search and in every set")
+            ->check(kAtLeastOne);
+    app.add_option("-u,--used", options.used,
+                   "set these letters of WORD aside first: the search uses the rest");
+    auto* limit =
+        app.add_option("-n,--limit", options.limit, "stop after N lines")->check(kAtLeastOne);
+    auto* anagrams = app.add_flag(
+        "--anagrams", options.anagrams,
+        "print the sets of words whose letters together are exactly those of WORD (its spaces "
+        "left out), one set a line: fewer words first, then in the list's order");
+    app.add_option("--words", options.words, "with --anagrams: sets of at most N words")
+        ->check(kAtLeastOne)
+        ->needs(anagrams);
+    auto* containing =
+        app.add_option("--containing", options.containing,
+                       "with --anagrams: only the sets that hold this word of the list")
+            ->needs(anagrams);
+    app.add_option("-t,--test", options.test,
+                   "say whether CANDIDATE can be made from the letters of WORD and whether the "
+                   "list holds it; exit status 0 only when both are true")
+        ->excludes(anagrams)
+        ->excludes(count)
+        ->excludes(limit)
+        ->excludes(coefficient)
+        ->excludes(minLength)
+        ->excludes(maxLength)
+        ->excludes(containing)
+        ->each([&](const std::string&) { options.testing = true; });
     app.set_version_flag("--version", std::string("wordfind ") + WORDFINDER_VERSION);
-    app.add_option("WORD", options.word, "the word whose letters may be used")->required();
+    app.add_option("WORD", options.word,
+                   "the word whose letters may be used; with --anagrams, a phrase in quotes")
+        ->required();
     // Options start with '-' everywhere, as the man page says: a list named /x stays a name.
     app.allow_windows_style_options(false);
     try {

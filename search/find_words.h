@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search/length_limits.h"
 #include "search/list_encoding.h"
 
 struct EntryFilter;
@@ -32,6 +33,21 @@ inline bool WinsDraw(SearchRandom& random, int coefficient) {
 using ListOpener = std::function<WordList(const EntryFilter&)>;
 
 using AcceptWord = std::function<void(std::string_view)>;
+
+// The entries a search may accept, before its draw, all in the list's encoding.
+struct WordRules {
+    std::string_view letters;  // the pool of letters
+    std::string_view leftOut;  // never accepted: the typed word itself
+    ListEncoding encoding = ListEncoding::kWindows1251;
+    LengthLimits lengths;
+};
+
+// Walks the list in order and calls found for each entry that has no more letters than letters,
+// differs from leftOut, has a length within the limits and can be made from letters. No draw.
+void FindEntries(const ListOpener& open, const WordRules& rules, const AcceptWord& found);
+
+// True when the list holds entry, byte for byte.
+bool ListHolds(const ListOpener& open, std::string_view entry);
 
 // Walks the list in order and calls accept for each entry that has no more letters than the
 // typed word, differs from it, can be made from its letters, and wins its draw. The typed word
@@ -62,11 +78,24 @@ struct Search {
     // matches the list's '?'. That is the window's choice from the start, whose edit box has
     // always been converted to the code page so; both programs search this way.
     std::u32string typedWord;
+    // Letters taken out of the typed word before the search: the typed word must hold them all
+    // (see SetAside).
+    std::u32string usedLetters;
+    LengthLimits lengths;
     int coefficient = 100;
 };
 
+// Opens the list the search reads.
+ListOpener OpenerFor(const Search& search);
+
+// The search's pool of letters in the list's encoding: the typed word, with the used letters
+// taken out and, for anagrams, the spaces. Raises std::invalid_argument when the typed word
+// lacks a used letter.
+std::string LettersFor(const Search& search, bool phrase = false);
+
 // Runs the search with a draw seeded from the time of day, calling accept with each accepted
-// entry, in list order and as the list's bytes. Raises EFOpenError when the list cannot be
+// entry, in list order and as the list's bytes. The typed word is left out and the length limits
+// kept. Raises EFOpenError when the list cannot be
 // opened, and std::runtime_error when it cannot be read whole (see WordList::next).
 void RunSearch(const Search& search, const AcceptWord& accept);
 

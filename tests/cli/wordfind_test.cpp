@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "search/native_path.h"
+#include "search/utf8.h"
+#include "search/windows1251.h"
 #include "tests/support/appending_writer.h"
 #include "tests/support/named_case.h"
+#include "tests/support/reference.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -270,6 +273,137 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     CaseName());
 
+// The anagram search, length limits, letters set aside and one word tested, on small lists.
+struct ModeCase : NamedCase {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;  // a part of standard error
+};
+
+class WordfindModes : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(WordfindModes, StatusAndOutput) {
+    const auto& c = GetParam();
+    TempDir home;
+    TempDir scratch;
+    home.write("words", "DO\r\nDODO\r\nOD\r\nGOD\r\nDOG\r\nGO\r\nO\r\nD\r\nGOOD\r\n");
+    home.write("Lib.RUS", "\xca\xce\xd2\r\n\xd2\xce\xca\r\n\xce\xca\r\n\xd2\r\n");  // КОТ ТОК ОК Т
+    const auto result = RunProgram(kWordfind, c.args, home.path(), scratch.path());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    if (c.err.empty()) {
+        EXPECT_EQ(result.err, "");
+    } else {
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordfindModes,
+    testing::Values(
+        ModeCase{{"AnagramsFewestWordsFirst"},
+                 {"-f", "words", "--anagrams", "DODO"},
+                 0,
+                 "DO DO\nDO OD\nOD OD\nDO O D\nOD O D\nO O D D\n",
+                 ""},
+        ModeCase{{"AnagramsOfAPhraseUpToTwoWords"},
+                 {"-f", "words", "--anagrams", "--words", "2", "DO DO"},
+                 0,
+                 "DODO\nDO OD\nOD OD\n",
+                 ""},
+        ModeCase{{"AnagramsContainingAWord"},
+                 {"-f", "words", "--anagrams", "--containing", "GOD", "GOODDO"},
+                 0,
+                 "DO GOD O\nOD GOD O\nGOD O O D\n",
+                 ""},
+        ModeCase{{"AnagramsUpToALimit"},
+                 {"-f", "words", "--anagrams", "-n", "2", "DODO"},
+                 0,
+                 "DO DO\nDO OD\n",
+                 ""},
+        ModeCase{
+            {"AnagramsCounted"}, {"-f", "words", "--anagrams", "--count", "DODO"}, 0, "6\n", ""},
+        ModeCase{{"AnagramsOfLongerWordsOnly"},
+                 {"-f", "words", "--anagrams", "--min-length", "3", "GOODDO"},
+                 0,
+                 "",
+                 ""},
+        ModeCase{{"AnagramsWithLettersSetAside"},
+                 {"-f", "words", "--anagrams", "--words", "1", "-u", "GO", "GOODDO"},
+                 0,
+                 "DODO\n",
+                 ""},
+        ModeCase{{"AnagramsInRussian"}, {"--anagrams", "КОТ"}, 0, "ТОК\nОК Т\n", ""},
+        ModeCase{{"WordsOfAtLeastThreeLetters"},
+                 {"-f", "words", "--min-length", "3", "GOODDO"},
+                 0,
+                 "DODO\nGOD\nDOG\nGOOD\n",
+                 ""},
+        ModeCase{{"WordsOfAtMostOneLetterWithLettersSetAside"},
+                 {"-f", "words", "--max-length", "1", "--used", "O", "GOD"},
+                 0,
+                 "D\n",
+                 ""},
+        ModeCase{{"WordsUpToALimit"}, {"-f", "words", "--limit", "1", "GOD"}, 0, "DO\n", ""},
+        ModeCase{{"TestMadeAndHeld"},
+                 {"-f", "words", "--test", "GOD", "GOODDO"},
+                 0,
+                 "GOD: can be made from GOODDO; the list holds it\n",
+                 ""},
+        ModeCase{{"TestLackingALetter"},
+                 {"-f", "words", "-t", "GODS", "GOODDO"},
+                 3,
+                 "GODS: cannot be made from GOODDO, which lacks S; the list does not hold it\n",
+                 ""},
+        ModeCase{{"TestNotInTheList"},
+                 {"-f", "words", "-t", "DOOD", "GOODDO"},
+                 3,
+                 "DOOD: can be made from GOODDO; the list does not hold it\n",
+                 ""},
+        ModeCase{{"TestWithLettersSetAside"},
+                 {"-f", "words", "-t", "GOOD", "-u", "O", "GOODDO"},
+                 0,
+                 "GOOD: can be made from GOODDO less O; the list holds it\n",
+                 ""},
+        ModeCase{{"TestTheTypedWordItself"},
+                 {"-t", "КОТ", "КОТ"},
+                 3,
+                 "КОТ: the typed word itself, which does not count; the list holds it\n",
+                 ""},
+        ModeCase{{"ZeroLength"}, {"--min-length", "0", "GOD"}, 2, "", "--min-length: must be"},
+        ModeCase{{"NegativeLength"}, {"--max-length", "-2", "GOD"}, 2, "", "--max-length: must be"},
+        ModeCase{{"CrossedLengths"},
+                 {"--min-length", "3", "--max-length", "2", "GOD"},
+                 2,
+                 "",
+                 "--min-length is more than --max-length"},
+        ModeCase{{"ZeroWords"}, {"--anagrams", "--words", "0", "GOD"}, 2, "", "--words: must be"},
+        ModeCase{{"ZeroLimit"}, {"--limit", "0", "GOD"}, 2, "", "--limit: must be"},
+        ModeCase{{"WordsWithoutAnagrams"}, {"--words", "2", "GOD"}, 2, "", "requires --anagrams"},
+        ModeCase{{"ContainingAWordTheListLacks"},
+                 {"-f", "words", "--anagrams", "--containing", "OOD", "GOODDO"},
+                 2,
+                 "",
+                 "--containing OOD: the list has no such word"},
+        ModeCase{{"ContainingLettersTheTypedWordLacks"},
+                 {"-f", "words", "--anagrams", "--containing", "DOGS", "GOODDO"},
+                 2,
+                 "",
+                 "--containing DOGS: the letters of GOODDO lack S"},
+        ModeCase{{"UsedLettersTheTypedWordLacks"},
+                 {"-f", "words", "--used", "GG", "GOD"},
+                 2,
+                 "",
+                 "--used GG: GOD has no G to set aside"},
+        ModeCase{{"TypedWordOfOnlySpaces"},
+                 {"-f", "words", "--anagrams", "   "},
+                 2,
+                 "",
+                 "WORD has no letters"},
+        ModeCase{{"TestWithAnagrams"}, {"--anagrams", "-t", "GO", "GOD"}, 2, "", "excludes"}),
+    CaseName());
+
 TEST_F(Wordfind, HelpAndVersion) {
     EXPECT_EQ(run({"--help"}).status, 0);
     EXPECT_NE(run({"-h"}).out.find("--coefficient"), std::string::npos);
@@ -305,6 +439,56 @@ TEST(WordfindOnRealLists, AllWordsAddsOtherPartsOfSpeech) {
     EXPECT_FALSE(HasLine(game.out, "ПО"));
     EXPECT_TRUE(HasLine(all.out, "ПО"));
     EXPECT_TRUE(HasLine(all.out, "ГРАММ"));
+}
+
+// Russian anagrams on the game list, against the rules: a word, a long word and a phrase.
+TEST(WordfindOnRealLists, RussianAnagramsAreThoseOfTheRules) {
+    TempDir scratch;
+    const std::vector<std::string> entries = ReferenceSplit(FileText(kBuildDir + "/Lib.RUS"));
+    const auto utf8 = [](const std::string& bytes) {
+        std::string text;
+        for (const char32_t c : FromWindows1251(bytes)) text += EncodeUtf8(c);
+        return text;
+    };
+    const struct {
+        const char* typed;  // in Windows-1251
+        const char* letters;
+        std::vector<std::string> words;
+        std::size_t maxWords;
+    } cases[] = {
+        {"\xcf\xd0\xce\xc3\xd0\xc0\xcc\xcc\xc0",
+         "\xcf\xd0\xce\xc3\xd0\xc0\xcc\xcc\xc0",
+         {"\xcf\xd0\xce\xc3\xd0\xc0\xcc\xcc\xc0"},
+         3},  // ПРОГРАММА
+        {"\xca\xce\xd2 \xcf\xc0\xd0\xce\xc4",
+         "\xca\xce\xd2\xcf\xc0\xd0\xce\xc4",
+         {"\xca\xce\xd2", "\xcf\xc0\xd0\xce\xc4"},
+         3},  // КОТ ПАРОХОД
+        {"\xc4\xce\xd1\xd2\xce\xcf\xd0\xc8\xcc\xc5\xd7\xc0\xd2\xc5\xcb\xdc\xcd\xce\xd1\xd2\xdc",
+         "\xc4\xce\xd1\xd2\xce\xcf\xd0\xc8\xcc\xc5\xd7\xc0\xd2\xc5\xcb\xdc\xcd\xce\xd1\xd2\xdc",
+         {"\xc4\xce\xd1\xd2\xce\xcf\xd0\xc8\xcc\xc5\xd7\xc0\xd2\xc5\xcb\xdc\xcd\xce\xd1\xd2\xdc"},
+         2},  // ДОСТОПРИМЕЧАТЕЛЬНОСТЬ
+    };
+    for (const auto& c : cases) {
+        ReferenceAnagramRules rules;
+        rules.maxWords = c.maxWords;
+        rules.leftOut = c.words;
+        std::string expected;
+        for (const auto& set :
+             ReferenceAnagrams(entries, c.letters, ListEncoding::kWindows1251, rules)) {
+            for (std::size_t i = 0; i < set.size(); ++i) {
+                if (i != 0) expected += ' ';
+                expected += utf8(set[i]);
+            }
+            expected += '\n';
+        }
+        const auto result = RunProgram(
+            kWordfind, {"--anagrams", "--words", std::to_string(c.maxWords), utf8(c.typed)},
+            kBuildDir, scratch.path());
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, expected) << utf8(c.typed);
+        EXPECT_FALSE(expected.empty());
+    }
 }
 
 }  // namespace

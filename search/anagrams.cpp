@@ -1,0 +1,383 @@
+// The anagram search: a depth-first walk over the words a pool can make, in list order, with
+// their letters counted in packed fields so that a word is tried against what is left at once.
+#include "search/anagrams.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "search/letter_pool.h"
+
+namespace {
+
+using Lane = std::uint64_t;
+
+// The pool's letters are counted in fields packed into 64-bit lanes, a field for each distinct
+// letter, wide enough for its count in the pool and a guard bit above that; no field straddles
+// two lanes. What is left of the pool holds count + guard in each field, a word just its count.
+// For the pool NOON (fields N: 3 bits, guard 4; O: 3 bits, guard 4) and the word ON:
+//
+//     field                 O     N
+//     left: count + guard   110   110
+//     word ON               001   001
+//     difference            101   101   both guards stand: ON fits, and 101 101 is what is left
+//     word OOO              011   000
+//     difference            011   110   O's guard cleared: one O too many
+//
+// A word that fits takes at most a field's count, so no field borrows from the next. What is
+// left after a word that fits is again count + guard in each field, ready for the next word,
+// and two multisets of letters are equal exactly when their lanes are.
+struct Fields {
+    std::size_t lanes = 0;
+    std::vector<Lane> guards;  // the guard bit of every field
+    std::vector<Lane> ones;    // the lowest bit of every field
+    std::vector<unsigned> laneOf;
+    std::vector<unsigned> shiftOf;
+
+    // counts[f]: how often the f-th distinct letter stands in the pool.
+    explicit Fields(const std::vector<std::uint32_t>& counts) {
+        unsigned shift = 64;
+        for (const std::uint32_t count : counts) {
+            const auto width = static_cast<unsigned>(std::bit_width(count)) + 1;
+            if (shift + width > 64) {
+                ++lanes;
+                guards.push_back(0);
+                ones.push_back(0);
+                shift = 0;
+            }
+            laneOf.push_back(static_cast<unsigned>(lanes - 1));
+            shiftOf.push_back(shift);
+            guards.back() |= Lane{1} << (shift + width - 1);
+            ones.back() |= Lane{1} << shift;
+            shift += width;
+        }
+    }
+};
+
+Lane Mix(Lane h) {
+    h ^= h >> 31;
+    h *= 0x9e3779b97f4a7c15u;
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
+struct AnagramFinder::Words {
+    std::u32string letters;  // the pool's distinct letters, in order
+    std::vector<Lane> pool;  // the pool as what is left before any word: counts + guards
+    std::size_t poolLetters = 0;
+    bool usable = true;  // false when the pool holds a '!', which no word can use up
+    std::vector<Lane> guards;
+    std::vector<Lane> ones;
+    std::size_t lanes = 0;
+
+    // The words read, in list order, and for each its letters' number, counts and the guard
+    // bits of the letters it has.
+    std::vector<std::string> text;
+    std::vector<std::uint32_t> length;
+    std::vector<Lane> counts;
+    std::vector<Lane> present;
+    std::vector<std::uint32_t> longestFrom;  // the longest word at or after each
+    std::uint32_t shortest = 0;
+
+    // Words of the same letters form a group, found by the lanes of its letters with guards, as
+    // what is left of a pool is held. The table holds group + 1 in open addressing, 0 for none.
+    std::vector<Lane> groupKeys;
+    std::vector<std::uint32_t> groupStart;  // group g's words: members[start[g], start[g + 1])
+    std::vector<std::uint32_t> members;     // in list order within a group
+    std::vector<std::uint32_t> table;
+
+    const Lane* countsOf(std::uint32_t word) const { return &counts[word * lanes]; }
+    const Lane* presentOf(std::uint32_t word) const { return &present[word * lanes]; }
+
+    bool fits(const Lane* left, std::uint32_t word) const {
+        const Lane* wanted = countsOf(word);
+        for (std::size_t l = 0; l < lanes; ++l) {
+            if (((left[l] - wanted[l]) & guards[l]) != guards[l]) return false;
+        }
+        return true;
+    }
+
+    void subtract(const Lane* left, std::uint32_t word, Lane* rest) const {
+        const Lane* wanted = countsOf(word);
+        for (std::size_t l = 0; l < lanes; ++l) rest[l] = left[l] - wanted[l];
+    }
+
+    Lane hash(const Lane* key) const {
+        Lane h = 0;
+        for (std::size_t l = 0; l < lanes; ++l) h = Mix(h ^ key[l]);
+        return h;
+    }
+
+    // The group of words whose letters are exactly those left, or -1 when there is none.
+    std::int64_t groupOf(const Lane* left) const {
+        const std::size_t mask = table.size() - 1;
+        for (std::size_t slot = hash(left) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t entry = table[slot];
+            if (entry == 0) return -1;
+            if (std::equal(left, left + lanes, &groupKeys[(entry - 1) * lanes])) return entry - 1;
+        }
+    }
+
+    std::int64_t indexOf(std::string_view word) const {
+        const auto found = std::find(text.begin(), text.end(), word);
+        return found == text.end() ? -1 : found - text.begin();
+    }
+
+    void add(std::string_view entry, const std::u32string& entryLetters, const Fields& fields) {
+        const std::size_t at = counts.size();
+        counts.resize(at + lanes);
+        for (const char32_t c : entryLetters) {
+            const auto f = static_cast<std::size_t>(
+                std::lower_bound(letters.begin(), letters.end(), c) - letters.begin());
+            counts[at + fields.laneOf[f]] += Lane{1} << fields.shiftOf[f];
+        }
+        for (std::size_t l = 0; l < lanes; ++l) {
+            // A field's count + guard - 1 reaches the guard exactly when the count is not 0.
+            present.push_back((counts[at + l] + guards[l] - ones[l]) & guards[l]);
+        }
+        text.emplace_back(entry);
+        length.push_back(static_cast<std::uint32_t>(entryLetters.size()));
+    }
+
+    void group() {
+        std::unordered_map<Lane, std::vector<std::uint32_t>> byHash;
+        std::vector<std::vector<std::uint32_t>> groups;
+        std::vector<Lane> key(lanes);
+        for (std::uint32_t word = 0; word < text.size(); ++word) {
+            for (std::size_t l = 0; l < lanes; ++l) key[l] = countsOf(word)[l] + guards[l];
+            auto& candidates = byHash[hash(key.data())];
+            const auto same = std::find_if(candidates.begin(), candidates.end(), [&](auto g) {
+                return std::equal(key.begin(), key.end(), &groupKeys[g * lanes]);
+            });
+            if (same != candidates.end()) {
+                groups[*same].push_back(word);
+                continue;
+            }
+            candidates.push_back(static_cast<std::uint32_t>(groups.size()));
+            groups.push_back({word});
+            groupKeys.insert(groupKeys.end(), key.begin(), key.end());
+        }
+        for (const auto& words : groups) {
+            groupStart.push_back(static_cast<std::uint32_t>(members.size()));
+            members.insert(members.end(), words.begin(), words.end());
+        }
+        groupStart.push_back(static_cast<std::uint32_t>(members.size()));
+        table.assign(std::bit_ceil(2 * groups.size() + 1), 0);
+        const std::size_t mask = table.size() - 1;
+        for (std::uint32_t g = 0; g < groups.size(); ++g) {
+            std::size_t slot = hash(&groupKeys[g * lanes]) & mask;
+            while (table[slot] != 0) slot = (slot + 1) & mask;
+            table[slot] = g + 1;
+        }
+        longestFrom.assign(text.size() + 1, 0);
+        for (std::size_t word = text.size(); word-- > 0;) {
+            longestFrom[word] = std::max(longestFrom[word + 1], length[word]);
+        }
+        shortest = text.empty() ? 0 : *std::min_element(length.begin(), length.end());
+    }
+};
+
+AnagramFinder::AnagramFinder(const ListOpener& open, std::string_view letters,
+                             ListEncoding encoding, const LengthLimits& lengths)
+    : words_(std::make_unique<Words>()) {
+    Words& w = *words_;
+    const std::u32string poolLetters = DecodeEntry(letters, encoding);
+    w.poolLetters = poolLetters.size();
+    w.usable = poolLetters.find(char32_t{kUsedMarker}) == std::u32string::npos;
+    w.letters = poolLetters;
+    std::sort(w.letters.begin(), w.letters.end());
+    w.letters.erase(std::unique(w.letters.begin(), w.letters.end()), w.letters.end());
+    std::vector<std::uint32_t> letterCounts(w.letters.size());
+    for (const char32_t c : poolLetters) {
+        ++letterCounts[std::lower_bound(w.letters.begin(), w.letters.end(), c) - w.letters.begin()];
+    }
+    const Fields fields(letterCounts);
+    w.lanes = fields.lanes;
+    w.guards = fields.guards;
+    w.ones = fields.ones;
+    w.pool = w.guards;
+    for (std::size_t f = 0; f < letterCounts.size(); ++f) {
+        w.pool[fields.laneOf[f]] += Lane{letterCounts[f]} << fields.shiftOf[f];
+    }
+    std::unordered_set<std::string> seen;
+    FindEntries(open, WordRules{letters, {}, encoding, lengths}, [&](std::string_view entry) {
+        if (!w.usable || entry.find(static_cast<char>(kUsedMarker)) != std::string_view::npos) {
+            return;
+        }
+        if (!seen.emplace(entry).second) return;
+        w.add(entry, DecodeEntry(entry, encoding), fields);
+    });
+    w.group();
+}
+
+AnagramFinder::AnagramFinder(AnagramFinder&&) noexcept = default;
+AnagramFinder& AnagramFinder::operator=(AnagramFinder&&) noexcept = default;
+AnagramFinder::~AnagramFinder() = default;
+
+bool AnagramFinder::holds(std::string_view word) const { return words_->indexOf(word) >= 0; }
+
+namespace {
+
+// One search for sets, a number of words at a time. A set is chosen as a sequence of words in
+// list order, each at or after the one before, so that each set is met once and the sets come
+// in the order promised; each step keeps only the words that still fit what is left.
+class SetSearch {
+public:
+    using Words = AnagramFinder::Words;
+
+    SetSearch(const Words& words, const AnagramQuery& query, int coefficient, SearchRandom& random,
+              const AnagramSink& sink)
+        : w_(words), coefficient_(coefficient), random_(random), sink_(sink) {
+        if (!query.containing.empty()) {
+            const std::int64_t index = w_.indexOf(query.containing);
+            if (index < 0)
+                throw std::invalid_argument("the word to contain is not among those read");
+            containing_ = static_cast<std::uint32_t>(index);
+        }
+        for (const auto& word : query.leftOut) {
+            const std::int64_t index = w_.indexOf(word);
+            if (index < 0) leftOutPossible_ = false;
+            leftOut_.push_back(static_cast<std::uint32_t>(index));
+        }
+        std::sort(leftOut_.begin(), leftOut_.end());
+        maxWords_ = query.maxWords;
+    }
+
+    bool run() {
+        if (!w_.usable || w_.text.empty() || maxWords_ == 0) return true;
+        const std::size_t lanes = w_.lanes;
+        std::vector<Lane> start = w_.pool;
+        std::size_t letters = w_.poolLetters;
+        std::size_t restWords = maxWords_;
+        if (containing_ >= 0) {
+            w_.subtract(w_.pool.data(), static_cast<std::uint32_t>(containing_), start.data());
+            letters -= w_.length[containing_];
+            --restWords;
+            if (letters == 0) return report(0);
+        }
+        std::vector<std::uint32_t> first;
+        for (std::uint32_t word = 0; word < w_.text.size(); ++word) {
+            if (w_.fits(start.data(), word)) first.push_back(word);
+        }
+        if (first.empty()) return true;
+        const std::size_t fewest = (letters + w_.longestFrom[0] - 1) / w_.longestFrom[0];
+        const std::size_t most = std::min(restWords, letters / w_.shortest);
+        candidates_.resize(most + 1);
+        candidates_[0] = std::move(first);
+        left_.resize((most + 1) * lanes);
+        have_.resize(lanes);
+        chosen_.resize(most + 1);
+        for (std::size_t k = std::max<std::size_t>(fewest, 1); k <= most; ++k) {
+            const bool goOn =
+                k == 1 ? complete(start.data(), 0, 0) : extend(0, start.data(), letters, k);
+            if (!goOn) return false;
+        }
+        return true;
+    }
+
+private:
+    // Chooses `wanted` more words (at least 2), the first from candidates_[depth], to spell
+    // exactly the letters left.
+    bool extend(std::size_t depth, const Lane* left, std::size_t letters, std::size_t wanted) {
+        const std::size_t lanes = w_.lanes;
+        const std::vector<std::uint32_t>& candidates = candidates_[depth];
+        std::vector<std::uint32_t>& next = candidates_[depth + 1];
+        Lane* rest = &left_[(depth + 1) * lanes];
+        const std::size_t restWanted = wanted - 1;
+        for (std::size_t p = 0; p < candidates.size(); ++p) {
+            if ((++steps_ & 4095) == 0 && !sink_.keepGoing()) return false;
+            const std::uint32_t word = candidates[p];
+            const std::size_t restLetters = letters - w_.length[word];
+            // The rest in restWanted words, none before this one in the list.
+            if (restLetters < restWanted * w_.shortest ||
+                restLetters > restWanted * w_.longestFrom[word]) {
+                continue;
+            }
+            w_.subtract(left, word, rest);
+            chosen_[depth] = word;
+            if (restWanted == 1) {
+                if (!complete(rest, word, depth + 1)) return false;
+                continue;
+            }
+            const std::size_t longest = restLetters - (restWanted - 1) * w_.shortest;
+            next.clear();
+            std::fill(have_.begin(), have_.end(), 0);
+            for (std::size_t q = p; q < candidates.size(); ++q) {
+                const std::uint32_t other = candidates[q];
+                if (w_.length[other] > longest || !w_.fits(rest, other)) continue;
+                next.push_back(other);
+                const Lane* present = w_.presentOf(other);
+                for (std::size_t l = 0; l < lanes; ++l) have_[l] |= present[l];
+            }
+            // Every letter left must be in some word still to come.
+            bool covered = true;
+            for (std::size_t l = 0; l < lanes; ++l) {
+                const Lane need = (rest[l] - w_.ones[l]) & w_.guards[l];
+                covered = covered && (need & ~have_[l]) == 0;
+            }
+            if (covered && !extend(depth + 1, rest, restLetters, restWanted)) return false;
+        }
+        return true;
+    }
+
+    // The last word: those of exactly the letters left, none before `from` in the list.
+    bool complete(const Lane* left, std::uint32_t from, std::size_t depth) {
+        const std::int64_t group = w_.groupOf(left);
+        if (group < 0) return true;
+        const auto begin = w_.members.begin() + w_.groupStart[group];
+        const auto end = w_.members.begin() + w_.groupStart[group + 1];
+        for (auto word = std::lower_bound(begin, end, from); word != end; ++word) {
+            chosen_[depth] = *word;
+            if (!report(depth + 1)) return false;
+        }
+        return true;
+    }
+
+    // The set of the first `count` words chosen, and the word to contain.
+    bool report(std::size_t count) {
+        // The word to contain goes after the chosen words that do not come after it.
+        set_.clear();
+        bool placed = containing_ < 0;
+        const auto word = static_cast<std::uint32_t>(containing_);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!placed && chosen_[i] > word) {
+                set_.push_back(word);
+                placed = true;
+            }
+            set_.push_back(chosen_[i]);
+        }
+        if (!placed) set_.push_back(word);
+        if (leftOutPossible_ && set_ == leftOut_) return true;
+        if (!WinsDraw(random_, coefficient_)) return true;
+        views_.clear();
+        for (const std::uint32_t word : set_) views_.push_back(w_.text[word]);
+        return sink_.found(views_);
+    }
+
+    const Words& w_;
+    int coefficient_;
+    SearchRandom& random_;
+    const AnagramSink& sink_;
+    std::size_t maxWords_ = SIZE_MAX;
+    std::int64_t containing_ = -1;
+    std::vector<std::uint32_t> leftOut_;
+    bool leftOutPossible_ = true;
+
+    std::vector<std::vector<std::uint32_t>> candidates_;  // the words still fitting, by depth
+    std::vector<Lane> left_;                              // what is left, by depth
+    std::vector<Lane> have_;
+    std::vector<std::uint32_t> chosen_;
+    std::vector<std::uint32_t> set_;
+    std::vector<std::string_view> views_;
+    std::size_t steps_ = 0;
+};
+
+}  // namespace
+
+bool AnagramFinder::find(const AnagramQuery& query, int coefficient, SearchRandom& random,
+                         const AnagramSink& sink) const {
+    return SetSearch(*words_, query, coefficient, random, sink).run();
+}
