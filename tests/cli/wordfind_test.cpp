@@ -1,12 +1,6 @@
 // wordfind run as a program on small fixture lists, and once on the real generated lists.
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <unistd.h>
-#else
-#include <windows.h>
-#endif
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,38 +8,12 @@
 #include "search/native_path.h"
 #include "search/utf8.h"
 #include "search/windows1251.h"
+#include "tests/cli/wordfind_fixture.h"
 #include "tests/support/appending_writer.h"
 #include "tests/support/named_case.h"
 #include "tests/support/reference.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
-
-namespace {
-
-// Whole paths, made as the tests start in the build folder: on Windows a path from the root
-// names no drive, and a test's temporary folder may be on another one.
-std::string WholePath(const char* name) {
-    const std::filesystem::path path = NameToNativePath(name);
-    return NativePathToName(std::filesystem::absolute(path));
-}
-
-const std::string kWordfind = WholePath(WORDFIND_PATH);
-const std::string kBuildDir = WholePath(BUILD_DIR);
-
-class Wordfind : public testing::Test {
-protected:
-    TempDir home;     // the working directory
-    TempDir scratch;  // captured output
-
-    void SetUp() override {
-        home.write("Lib.RUS", "\xcc\xc0\xcc\xc0\r\n\xcf\xc0\xd0\r\n\xd0\xc0\xcc\xc0\r\nRAM\r\n");
-        home.write("Lib.ENG", "RAM\r\nARM\r\n\r\nMAMA\r\nram\r\nPROGRAM\r\n");
-    }
-
-    ProgramResult run(const std::vector<std::string>& args) {
-        return RunProgram(kWordfind, args, home.path(), scratch.path());
-    }
-};
 
 TEST_F(Wordfind, RussianByDefaultThroughUtf8) {
     const auto result = run({"ПРОГРАММА"});
@@ -91,84 +59,12 @@ TEST_F(Wordfind, MissingListIsStatusOneWithTheMessage) {
     EXPECT_EQ(result.err, "wordfind: Cannot open file Lib.XYZ\n");
 }
 
-#ifndef _WIN32
-// A list its user may not read, met as a user without privileges meets it: root reads any file,
-// so as root the program runs as nobody, from a copy that nobody may run wherever the build is.
-TEST_F(Wordfind, UnreadableListIsStatusOneWithTheMessage) {
-    using std::filesystem::perms;
-    home.write("locked", "WORD\r\n");
-    std::filesystem::permissions(home.path() / "locked", perms::none);
-    std::filesystem::permissions(home.path(), perms::owner_all | perms::others_exec);
-    std::string program = kWordfind;
-    std::vector<std::string> args = {"-f", "locked", "WORD"};
-    if (geteuid() == 0) {
-        const std::string setpriv = "/usr/bin/setpriv";
-        if (!std::filesystem::exists(setpriv)) GTEST_SKIP() << "running as root without setpriv";
-        const auto copy = home.path() / "wordfind";
-        std::filesystem::copy_file(program, copy);
-        std::filesystem::permissions(copy,
-                                     perms::owner_all | perms::others_read | perms::others_exec);
-        args.insert(args.begin(),
-                    {"--reuid=65534", "--regid=65534", "--clear-groups", copy.string()});
-        program = setpriv;
-    }
-    const auto result = RunProgram(program, args, home.path(), scratch.path());
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "wordfind: Cannot open file locked\n");
-}
-
-// A list that changes while it is searched prints the error and nothing else, however much was
-// found before the change was seen: here a writer appends all the while, and every entry is
-// found, megabytes of them.
-TEST_F(Wordfind, ChangedListPrintsNothingButTheError) {
-    std::string entries;
-    for (int i = 0; i < 1 << 21; ++i) entries += "A\r\n";
-    const AppendingWriter writer(home.write("growing", entries), "A\r\n");
-    const auto result = run({"-f", "growing", "AB"});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "wordfind: Cannot read file growing\n");
-}
-#else
-// Who may read a file is its ACL's to say on Windows, and Wine, which runs these tests, keeps
-// no ACLs: a list its user may not read has no test here. What Windows adds is share modes: a
-// list another program holds open for writing cannot be opened, so a list cannot change while it
-// is searched either.
-TEST_F(Wordfind, ListHeldOpenForWritingIsStatusOneWithTheMessage) {
-    const auto path = home.write("held", "WORD\r\n");
-    const HANDLE writer =
-        CreateFileW(NameToNativePath(path).c_str(), GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-    const auto result = run({"-f", "held", "WORDS"});
-    CloseHandle(writer);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "wordfind: Cannot open file held\n");
-    EXPECT_EQ(run({"-f", "held", "WORDS"}).out, "WORD\n");
-}
-
-// Devices and folders are no lists, and are refused at once: the console would wait for typing.
-TEST_F(Wordfind, DevicesAndFoldersAreStatusOneAtOnce) {
-    std::filesystem::create_directory(home.path() / "folder");
-    for (const std::string name : {"CON", "NUL", "COM1", "folder"}) {
-        const auto result = run({"-f", name, "WORD"});
-        EXPECT_EQ(result.status, 1) << name;
-        EXPECT_EQ(result.err, "wordfind: Cannot open file " + name + "\n");
-    }
-}
-#endif
-
 TEST_F(Wordfind, UsageErrorsAreStatusTwoWithUsage) {
-    std::vector<std::vector<std::string>> cases = {{},
-                                                   {"-l", "de", "WORD"},
-                                                   {"-c", "many", "WORD"},
-                                                   {"--bogus", "WORD"},
-                                                   {"-e", "koi8-r", "WORD"}};
-#ifndef _WIN32
-    cases.push_back({"\xff"});  // Windows passes arguments as UTF-16, always text
-#endif
+    const std::vector<std::vector<std::string>> cases = {{},
+                                                         {"-l", "de", "WORD"},
+                                                         {"-c", "many", "WORD"},
+                                                         {"--bogus", "WORD"},
+                                                         {"-e", "koi8-r", "WORD"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         const auto result = run(args);
@@ -193,9 +89,9 @@ class WordfindInTheShell : public testing::TestWithParam<ShellCase> {};
 
 TEST_P(WordfindInTheShell, StatusAndOutput) {
     const auto& c = GetParam();
-#ifdef _WIN32
-    if (c.output == "/dev/full") GTEST_SKIP() << "Windows has no device that is always full";
-#endif
+    if (!c.output.empty() && !std::filesystem::exists(NameToNativePath(c.output))) {
+        GTEST_SKIP() << c.output << " is not on this system";
+    }
     TempDir home;
     TempDir scratch;
     home.write("Lib.RUS",
@@ -490,5 +386,3 @@ TEST(WordfindOnRealLists, RussianAnagramsAreThoseOfTheRules) {
         EXPECT_FALSE(expected.empty());
     }
 }
-
-}  // namespace

@@ -1,8 +1,8 @@
 // What running a program means on every platform.
+#include "tests/support/run_program.h"
+
 #include <fstream>
 #include <sstream>
-
-#include "tests/support/run_program.h"
 
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -12,8 +12,7 @@ const std::filesystem::path kNoInput = "/dev/null";
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& workingDir,
                          const std::filesystem::path& scratchDir,
-                         std::vector<std::string> environment,
-                         const std::filesystem::path& input,
+                         std::vector<std::string> environment, const std::filesystem::path& input,
                          const std::filesystem::path& output) {
     const auto outPath = output.empty() ? scratchDir / "stdout.txt" : output;
     const auto errPath = scratchDir / "stderr.txt";

@@ -46,8 +46,7 @@ HANDLE InheritedFile(const std::filesystem::path& path, bool write) {
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& workingDir,
                          const std::filesystem::path& scratchDir, std::vector<std::string>,
-                         const std::filesystem::path& input,
-                         const std::filesystem::path& output) {
+                         const std::filesystem::path& input, const std::filesystem::path& output) {
     const auto outPath = output.empty() ? scratchDir / "stdout.txt" : output;
     const auto errPath = scratchDir / "stderr.txt";
     STARTUPINFOW startup{};
