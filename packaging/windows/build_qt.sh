@@ -80,6 +80,6 @@ start=$(date +%s)
     exit 1
 }
 echo "$stamp_text" > "$stamp"
-rm -rf "$build" "$cache/src"
+rm -rf "$build" "$cache/src" "$log"
 echo "Qt $version built in $(( ($(date +%s) - start) / 60 )) minutes." >&2
 echo "$prefix"

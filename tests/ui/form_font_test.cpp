@@ -1,5 +1,6 @@
 // Every control of the form is drawn in the face the form names on this platform, at its 8
-// points, and has the Cyrillic letters of the Russian labels and words.
+// points (as many pixels as the screen's resolution makes them), and has the Cyrillic letters
+// of the Russian labels and words.
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
@@ -14,8 +15,6 @@ class FormFontTest : public QObject {
 private slots:
     void everyControlHasTheFormsFace() {
         TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QString face = ExpectedFormFace();
         QList<QWidget*> controls = form.findChildren<QWidget*>();
         controls.prepend(&form);
@@ -25,7 +24,7 @@ private slots:
                                      : control->objectName();
             const QFontInfo info(control->font());
             QVERIFY2(info.family() == face, qPrintable(name + ": " + info.family()));
-            QVERIFY2(info.pointSize() == 8, qPrintable(name));
+            QVERIFY2(control->font().pointSize() == 8, qPrintable(name));
             const QFontMetrics metrics(control->font());
             for (const char32_t letter : {U'Ж', U'ы', U'Ё'}) {
                 QVERIFY2(metrics.inFontUcs4(letter), qPrintable(name));

@@ -12,8 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=drive_window.sh
 source "$here/drive_window.sh"
 
-# A Russian player's profile folder: Wine names it after the user.
-export USER=Иван LOGNAME=Иван
+# A Russian player's Windows: its profile folder, which Wine names after the user, and its ANSI
+# code page, Windows-1251, which the shortcuts' targets are written in.
+export USER=Иван LOGNAME=Иван LC_ALL=ru_RU.UTF-8
 fresh_windows
 
 user_folder=$WINEPREFIX/drive_c/users/$USER
@@ -53,7 +54,7 @@ check_shortcut() {
     local name=$1 folder=$2 lists_flags=("${@:3}") shortcut info window expected
     shortcut="$menu/$name.lnk"
     [ -f "$shortcut" ] || fail "no shortcut '$name'"
-    info=$(python3 "$here/shortcut_info.py" "$shortcut")
+    info=$(python3 "$here/shortcut_info.py" "$shortcut" cp1251)
     local target=${info%%$'\n'*} working=${info#*$'\n'}
     local windows_installed="C:\\users\\$USER\\AppData\\Local\\Programs\\Word Finder"
     [ "${target,,}" = "${windows_installed,,}\\wordfinder.exe" ] || fail "'$name' starts $target"

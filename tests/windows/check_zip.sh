@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # wordfinder-windows.zip unpacked on a fresh Windows (a new Wine prefix) into a folder whose name
-# has Cyrillic letters and spaces, with DLLs planted beside the programs under system DLLs' names
-# (UxTheme, dwmapi, VERSION) that Wine is told to prefer: started from another working
+# has Cyrillic letters and spaces, with DLLs planted beside the programs under the names of
+# system DLLs they delay-load (dwmapi, WINMM), which Wine is told to prefer: started from another working
 # directory, wordfinder.exe shows "Form1", ПРОГРАММА searched with the slider at 100 lists the
 # words wordfind.exe lists, no planted DLL is loaded; without Lib.RUS a click shows the error
 # box and the window goes on; the .cmd launcher starts it on the all-words lists. Run on a
@@ -21,7 +21,10 @@ fresh_windows
 folder="$work/Игры и слова"
 unzip -q "$build/wordfinder-windows.zip" -d "$work"
 mv "$work/wordfinder-windows" "$folder"
-planted=(uxtheme dwmapi version)
+# Not VERSION or UxTheme: Wine's own user32 imports the one and tries the other by name as it
+# starts, before and apart from the program, where Windows' user32 does neither; the import
+# table's check covers them.
+planted=(dwmapi winmm)
 for name in "${planted[@]}"; do
     cp "$planted_dll" "$folder/$name.dll"
 done
@@ -34,9 +37,9 @@ no_planted_dll_loaded() {
 
 # The planted DLL is loaded where nothing stops it: the check below is not vacuous.
 cp "$load_library" "$folder/load_library.exe"
-"$WINE" "$folder/load_library.exe" uxtheme.dll || fail "the planted DLL cannot load"
-[ -f "$folder/uxtheme.dll.loaded" ] || fail "the planted DLL leaves no mark"
-rm "$folder/uxtheme.dll.loaded" "$folder/load_library.exe"
+"$WINE" "$folder/load_library.exe" dwmapi.dll || fail "the planted DLL cannot load"
+[ -f "$folder/dwmapi.dll.loaded" ] || fail "the planted DLL leaves no mark"
+rm "$folder/dwmapi.dll.loaded" "$folder/load_library.exe"
 
 cd "$work"  # no lists here: both programs take the ones beside them
 expected=$("$WINE" "$folder/wordfind.exe" -c 100 ПРОГРАММА | tr -d '\r')
@@ -74,7 +77,7 @@ xdotool windowfocus --sync "$window" key --clearmodifiers alt+F4
 window_gone Form1 || fail "the window does not close"
 
 all_words=$("$WINE" "$folder/wordfind.exe" --count -a -c 100 ПРОГРАММА | tr -d '\r')
-"$WINE" cmd /c "$("$WINE" winepath -w "$folder/Word Finder (all words).cmd")" 2> /dev/null
+"$WINE" start /unix "$folder/Word Finder (all words).cmd" 2> /dev/null
 window=$(wait_for_window Form1) || fail "the launcher shows no window"
 search_at_100 "$window" ПРОГРАММА
 [ "$(memo_text "$window" | wc -l)" = "$all_words" ] || fail "the launcher's window reads other lists"

@@ -17,10 +17,13 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES=winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}
 
 # Xvfb has no window manager, so Wine is told to manage its windows itself: waiting for one,
-# it would take a second over every window it hides.
+# it would take a second over every window it hides. Debian's Wine leaves its own fonts (MS Sans
+# Serif, Tahoma) out of the prefix's Fonts folder, where a Windows has them, and draws with the
+# machine's fonts instead: they are put there.
 make_prefix() {
     "$WINE" wineboot --init 2> /dev/null &&
-        "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
+        "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1 &&
+        cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 # A new Windows in a folder of its own, $work, gone with its Wine server when the caller ends.
