@@ -3,11 +3,12 @@
 # npm, for the word lists' data package: Debian's, unless a Node.js that carries one is installed.
 NPM := $(if $(shell command -v npm),,nodejs npm)
 # an: Debian's anagram finder, the reference of the anagram test (tests/cli/an_reference_test.cpp).
+# xvfb, xdotool and xclip: the install check drives the installed window on a virtual display.
 PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcli11-dev \
             qt6-base-dev fonts-dejavu-core \
             python3 scowl hunspell-ru lttoolbox apertium-rus-ukr mueller7-dict mythes-ru \
             tesseract-ocr tesseract-ocr-rus wordnet-base libqt6svg6 \
-            desktop-file-utils appstream man-db shellcheck an $(NPM)
+            desktop-file-utils appstream man-db shellcheck an xvfb xauth xdotool xclip $(NPM)
 BENCH_PACKAGES := time gnuplot-nox
 PACKAGE_PACKAGES := dpkg-dev file lintian
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 googletest groff-base
@@ -15,7 +16,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 googletest groff-base
 # from the SVGs; the installer made by wixl; the checks' virtual display, mouse, clipboard and
 # screenshots, Wine's own fonts (the form's MS Sans Serif among them) and a Russian locale for
 # Wine to run in, as a Russian player's Windows does.
-WINDOW_PACKAGES := dpkg-dev perl librsvg2-bin icoutils wixl xvfb xauth xdotool xclip imagemagick \
+WINDOW_PACKAGES := dpkg-dev perl librsvg2-bin icoutils wixl imagemagick \
                    unzip fonts-wine locales
 WINE_LOCALE := ru_RU.UTF-8
 # Qt for MinGW is built once into this folder, outside the source tree, by this many jobs.

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/generated_list.h"
-#include "search/find_words.h"
 #include "search/letter_pool.h"
+#include "search/list_search.h"
 #include "search/utf8.h"
 #include "search/windows1251.h"
 #include "search/word_list.h"

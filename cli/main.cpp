@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/dll_search.h"
@@ -17,6 +18,7 @@
 #include "search/list_encoding.h"
 #include "search/list_path.h"
 #include "search/typed_letters.h"
+#include "search/word_list.h"
 
 namespace {
 
@@ -29,11 +31,11 @@ constexpr const char* kUsage =
 constexpr int kNotAFind = 3;
 
 struct Options {
-    std::string language = "ru";
+    int languageIndex = 0;  // as WordListFor takes it
     int coefficient = 100;
     std::string listFile;
     bool allWords = false;
-    std::string encoding = "windows-1251";
+    ListEncoding encoding = ListEncoding::kWindows1251;
     bool countOnly = false;
     int minLength = 0;  // 0 and INT_MAX: no limit given
     int maxLength = INT_MAX;
@@ -67,27 +69,26 @@ std::u32string Typed(const std::string& text, const std::string& what) {
     return std::move(*typed);
 }
 
-// The search the options ask for; the installed lists stand in for the working directory's.
+// The list the options name; the installed lists stand in for the working directory's.
+ListSource ListFor(const Options& options) {
+    if (options.listFile == "-") return StandardInput{};
+    if (!options.listFile.empty()) return NamedFile{options.listFile};
+    const LanguageList language{options.languageIndex, InstalledListsDir()};
+    if (options.allWords) return AllWordsList{language};
+    return GameList{language};
+}
+
+// The search the options ask for.
 Search SearchFor(const Options& options) {
     Search search;
-    search.languageIndex = options.language == "ru" ? 0 : 1;
-    search.installedFolder = InstalledListsDir();
-    search.encoding =
-        options.encoding == "utf-8" ? ListEncoding::kUtf8 : ListEncoding::kWindows1251;
+    search.list = ListFor(options);
+    search.encoding = options.encoding;
     search.typedWord = Typed(options.word, "WORD");
     search.usedLetters = Typed(options.used, "--used");
     search.lengths = {
         static_cast<std::size_t>(options.minLength),
         options.maxLength == INT_MAX ? SIZE_MAX : static_cast<std::size_t>(options.maxLength)};
     search.coefficient = options.coefficient;
-    if (options.listFile == "-") {
-        search.list = ListChoice::kStandardInput;
-    } else if (!options.listFile.empty()) {
-        search.list = ListChoice::kNamedFile;
-        search.fileName = options.listFile;
-    } else if (options.allWords) {
-        search.list = ListChoice::kAllWordsList;
-    }
     return search;
 }
 
@@ -106,7 +107,8 @@ void CheckInput(const Options& options, const Search& search) {
 }
 
 int RunWordSearch(const Options& options, const Search& search) {
-    WordOutput output(options.countOnly, search.encoding, search.list == ListChoice::kStandardInput,
+    WordOutput output(options.countOnly, search.encoding,
+                      std::holds_alternative<StandardInput>(search.list),
                       static_cast<std::size_t>(options.limit));
     RunSearch(search, [&](std::string_view word) { output.add(word); });
     output.finish();
@@ -195,6 +197,31 @@ int Run(const Options& options) {
     return RunWordSearch(options, search);
 }
 
+// An option that takes one of the names of choices and stores the value paired with it; the
+// value it holds at the start is its default.
+template <class Value>
+CLI::Option* AddChoice(CLI::App& app, const std::string& name, Value& value,
+                       const std::vector<std::pair<std::string, Value>>& choices,
+                       const std::string& description) {
+    std::vector<std::string> names;
+    std::string initial;
+    for (const auto& [choiceName, choiceValue] : choices) {
+        names.push_back(choiceName);
+        if (choiceValue == value) initial = choiceName;
+    }
+    return app
+        .add_option_function<std::string>(
+            name,
+            [&value, choices](const std::string& text) {
+                for (const auto& [choiceName, choiceValue] : choices) {
+                    if (choiceName == text) value = choiceValue;
+                }
+            },
+            description)
+        ->check(CLI::IsMember(names))
+        ->default_str(initial);
+}
+
 // A whole number of 1 or more.
 const CLI::Validator kAtLeastOne(
     [](std::string& text) {
@@ -219,25 +246,24 @@ int main(int argc, char** argv) {
         "of words that use all of them (--anagrams).",
         "wordfind"};
     Options options;
-    app.add_option("-l,--lang", options.language, "ru (Lib.RUS) or en (Lib.ENG)")
-        ->check(CLI::IsMember({"ru", "en"}))
-        ->capture_default_str();
+    AddChoice<int>(app, "-l,--lang", options.languageIndex, {{"ru", 0}, {"en", 1}},
+                   "ru (" + WordListFor(0) + ") or en (" + WordListFor(1) + ")");
     auto* coefficient =
         app.add_option("-c,--coefficient", options.coefficient,
                        "intelligence coefficient in percent: each word or set found is kept with "
                        "probability (N+1)/100")
             ->capture_default_str();
     auto* allWords = app.add_flag("-a,--all-words", options.allWords,
-                                  "search all/Lib.RUS or all/Lib.ENG: words of every part of "
-                                  "speech, not only the game's");
+                                  "search " + AllWordsListFor(0) + " or " + AllWordsListFor(1) +
+                                      ": words of every part of speech, not only the game's");
     app.add_option("-f,--list", options.listFile,
                    "search this word-list file instead; - reads the list from standard input")
         ->excludes(allWords);
-    app.add_option("-e,--encoding", options.encoding,
-                   "the list's encoding: windows-1251, or utf-8, where a letter is one "
-                   "character whatever its bytes")
-        ->check(CLI::IsMember({"windows-1251", "utf-8"}))
-        ->capture_default_str();
+    AddChoice<ListEncoding>(
+        app, "-e,--encoding", options.encoding,
+        {{"windows-1251", ListEncoding::kWindows1251}, {"utf-8", ListEncoding::kUtf8}},
+        "the list's encoding: windows-1251, or utf-8, where a letter is one "
+        "character whatever its bytes");
     auto* count =
         app.add_flag("--count", options.countOnly, "print only the number of words or sets found");
     auto* minLength =

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "search/find_words.h"
 #include "search/length_limits.h"
 #include "search/list_encoding.h"
+#include "search/list_search.h"
 
 // What sets a search for anagrams reports, in the list's encoding.
 struct AnagramQuery {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "search/list_folders.h"
+#include "search/list_layout.h"
 #include "search/native_path.h"
 #include "search/word_list.h"
 
@@ -20,8 +20,7 @@ bool Exists(const std::filesystem::path& path) {
 }  // namespace
 
 std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords) {
-    const std::string name = (allWords ? std::string(kAllWordsFolder) + '/' : std::string()) +
-                             WordListFor(languageIndex);
+    const std::string name = allWords ? AllWordsListFor(languageIndex) : WordListFor(languageIndex);
     if (dataDir.empty() || Exists(NameToNativePath(name))) return name;
     std::error_code error;
     const auto installed = NameToNativePath(dataDir) / name;
@@ -29,18 +28,12 @@ std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allW
     return std::filesystem::exists(installed, error) ? NativePathToName(installed) : name;
 }
 
+std::string AllWordsListFor(int languageIndex) {
+    return std::string(kAllWordsFolder) + '/' + WordListFor(languageIndex);
+}
+
 std::string InstalledListsDir() {
     const auto program = RunningProgramPath();
     if (program.empty()) return {};
     return NativePathToName((program.parent_path() / kListsFromPrograms).lexically_normal());
-}
-
-std::string StartFolderFor(const std::string& dataDir) {
-    if (dataDir.empty() || Exists(NameToNativePath(WordListFor(0))) ||
-        Exists(NameToNativePath(WordListFor(1)))) {
-        return {};
-    }
-    const auto folder = NameToNativePath(dataDir);
-    if (!Exists(folder / WordListFor(0)) && !Exists(folder / WordListFor(1))) return {};
-    return dataDir;
 }

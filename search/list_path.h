@@ -8,11 +8,9 @@
 // list of every part of speech in the all/ folder beside them.
 std::string ListPathFor(int languageIndex, const std::string& dataDir, bool allWords = false);
 
+// The language's list of every part of speech, as named from the game lists' folder.
+std::string AllWordsListFor(int languageIndex);
+
 // The folder of the installed lists, found relative to the running program so that any install
 // prefix works; empty when the program's own path cannot be read.
 std::string InstalledListsDir();
-
-// The folder the window should start in: dataDir when the working directory holds neither list
-// and dataDir holds one, as when the installed window is typed in a terminal at home; empty when
-// the working directory's own lists are to be read.
-std::string StartFolderFor(const std::string& dataDir);

@@ -8,6 +8,7 @@
 
 #include "search/entry_scan.h"
 #include "search/list_file.h"
+#include "search/list_layout.h"
 
 namespace {
 
@@ -108,7 +109,9 @@ private:
     bool ended_ = false;
 };
 
-std::string WordListFor(int languageIndex) { return languageIndex == 0 ? "Lib.RUS" : "Lib.ENG"; }
+std::string WordListFor(int languageIndex) {
+    return languageIndex == 0 ? kRussianList : kEnglishList;
+}
 
 WordList::WordList(std::unique_ptr<Reader> reader) : reader_(std::move(reader)) {}
 WordList::WordList(WordList&&) noexcept = default;

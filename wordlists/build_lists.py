@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the word lists from Debian's dictionary packages and the npm package az into the folder
-given: Lib.RUS and Lib.ENG (the game lists, longest word first), and Lib.RUS and Lib.ENG of every
-part of speech (alphabetical) in the all-words folder within it, which the build names. The same
+given: the Russian and the English game list (longest word first), and the lists of every part of
+speech under the same names (alphabetical) in the all-words folder within it. The build names the
+lists and the folder. The same
 packages give the same bytes on every run."""
 import argparse
 import os
@@ -13,9 +14,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from recipe import inputs, list_writer, review, sources  # noqa: E402
 
 
-def build(out_dir, all_words_folder, node_modules):
-    languages = ((sources.load_russian(node_modules), "Lib.RUS"),
-                 (sources.load_english(), "Lib.ENG"))
+def build(out_dir, all_words_folder, list_names, node_modules):
+    russian_name, english_name = list_names
+    languages = ((sources.load_russian(node_modules), russian_name),
+                 (sources.load_english(), english_name))
     os.makedirs(os.path.join(out_dir, all_words_folder), exist_ok=True)
     for language, name in languages:
         game, everything = [], []
@@ -52,18 +54,20 @@ def main():
                         help="print the packages' files the lists are built from, one a line")
     parser.add_argument("--all-words-folder", metavar="NAME",
                         help="the folder within out_dir for the lists of every part of speech")
+    parser.add_argument("--list-names", nargs=2, metavar=("RUSSIAN", "ENGLISH"),
+                        help="the file names of the Russian and the English list")
     parser.add_argument("--node-modules", required=True, metavar="FOLDER",
                         help="the folder npm installed package-lock.json's packages into")
     args = parser.parse_args()
-    if args.out_dir and not args.all_words_folder:
-        parser.error("building the lists needs --all-words-folder")
+    if args.out_dir and not (args.all_words_folder and args.list_names):
+        parser.error("building the lists needs --all-words-folder and --list-names")
     try:
         if args.explain:
             explain(args.explain, args.node_modules)
         elif args.inputs:
             print("\n".join(inputs.every_file(args.node_modules)))
         else:
-            build(args.out_dir, args.all_words_folder, args.node_modules)
+            build(args.out_dir, args.all_words_folder, args.list_names, args.node_modules)
     except review.ReviewError as error:
         sys.exit(f"{parser.prog}: {error}")
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/find_words.h"
+#include "search/list_search.h"
 #include "search/word_list.h"
 #include "tests/fuzz/memory_file.h"
 #include "tests/support/reference.h"

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix and checks what a desktop and a terminal user
-# would meet there. Usage: check_install.sh BUILD_DIR LISTS_DIR ALL_WORDS_FOLDER, the lists'
-# folder relative to the prefix and the all-words lists' folder within it.
+# would meet there.
+#
+#   check_install.sh BUILD_DIR LISTS_DIR ALL_WORDS_FOLDER RUSSIAN_LIST ENGLISH_LIST
+#
+# LISTS_DIR is the lists' folder relative to the prefix, ALL_WORDS_FOLDER the all-words lists'
+# folder within it, and the last two are the lists' names.
 set -euo pipefail
 build=$1
 lists=$2
 all_words=$lists/$3
+names=("$4" "$5")
 prefix=$(mktemp -d)
 elsewhere=$(mktemp -d)
 trap 'rm -rf "$prefix" "$elsewhere"' EXIT
@@ -13,8 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/wordfinder bin/wordfind "$lists/Lib.RUS" "$lists/Lib.ENG" \
-    "$all_words/Lib.RUS" "$all_words/Lib.ENG" \
+for file in bin/wordfinder bin/wordfind "${names[@]/#/$lists/}" "${names[@]/#/$all_words/}" \
     share/applications/wordfinder.desktop share/applications/wordfinder-all.desktop \
     share/icons/hicolor/scalable/apps/wordfinder.svg share/icons/hicolor/16x16/apps/wordfinder.svg \
     share/metainfo/org.wordfinder.WordFinder.metainfo.xml \
@@ -57,23 +61,15 @@ found=$(cd "$elsewhere" && "$prefix/bin/wordfind" -l en PROGRAM)
 grep -qx 'PRAM' <<<"$found" || fail "the installed wordfind did not find PRAM"
 found=$(cd "$elsewhere" && LC_ALL=C.UTF-8 "$prefix/bin/wordfind" --all-words ПРОГРАММА)
 grep -qx 'ПО' <<<"$found" || fail "the installed wordfind --all-words did not find ПО"
-# Typed in a terminal from a folder without lists, the window starts in the installed lists'
-# folder; from a folder with a list of its own, it stays there.
-cwd_of_window() {
-    (cd "$1" && QT_QPA_PLATFORM=offscreen exec "$prefix/bin/wordfinder") >/dev/null 2>&1 &
-    local pid=$!
-    for _ in $(seq 100); do  # until the program runs, then a moment for its first lines
-        [ "$(readlink "/proc/$pid/exe")" = "$prefix/bin/wordfinder" ] && break
-        sleep 0.1
-    done
-    sleep 0.5
-    readlink "/proc/$pid/cwd"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+# Typed in a terminal from a folder without lists, the window searches the installed ones; from a
+# folder with a list of its own, that one.
+window_finds() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$(dirname "$0")/search_in_window.sh" "$1" \
+        "$prefix/bin/wordfinder" "$2"
 }
-[ "$(cwd_of_window "$elsewhere")" = "$prefix/$lists" ] ||
-    fail "started away from any list, the window is not in the installed lists' folder"
-touch "$elsewhere/Lib.ENG"
-[ "$(cwd_of_window "$elsewhere")" = "$elsewhere" ] ||
-    fail "started beside a list of its own, the window left that folder"
+grep -qx 'ГРАММ' <<<"$(window_finds "$elsewhere" ПРОГРАММА)" ||
+    fail "started away from any list, the window did not search the installed one"
+printf 'ПРОГРАМ\r\n' | iconv -f UTF-8 -t CP1251 > "$elsewhere/${names[0]}"
+[ "$(window_finds "$elsewhere" ПРОГРАММА)" = ПРОГРАМ ] ||
+    fail "started beside a list of its own, the window did not search it"
 echo "install into $prefix checked"

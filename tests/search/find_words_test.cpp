@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "search/ef_open_error.h"
@@ -255,13 +256,18 @@ TEST(SearchUtf8, AgreesWithTheRulesOnGeneratedLists) {
 }
 
 // The lists a program's search reads. The working directory holds the English lists, the
-// installed folder the Russian ones too.
+// installed folder, given to the game and all-words lists, the Russian ones too.
 struct ListCase : NamedCase {
-    ListChoice list;
-    int languageIndex;
-    bool installed;  // the installed folder is given, as wordfind gives it
+    ListSource list;
+    std::u32string typed;
     Words expected;
 };
+
+// The list's language part, for the game and all-words lists.
+LanguageList* LanguageOf(ListSource& list) {
+    if (auto* game = std::get_if<GameList>(&list)) return game;
+    return std::get_if<AllWordsList>(&list);
+}
 
 class ProgramLists {
 public:
@@ -294,25 +300,24 @@ TEST_P(ProgramSearch, ReadsTheListChosen) {
     const ProgramLists lists;
     Search search;
     search.list = c.list;
-    search.languageIndex = c.languageIndex;
-    search.fileName = "named";
-    if (c.installed) search.installedFolder = lists.installed.path().string();
-    search.typedWord = c.languageIndex == 0 ? U"МАМАМ" : U"TACT";
+    if (auto* language = LanguageOf(search.list)) {
+        language->installedFolder = lists.installed.path().string();
+    }
+    search.typedWord = c.typed;
     EXPECT_EQ(lists.run(search), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ProgramSearch,
     testing::Values(
-        ListCase{{"GameListOfTheWorkingDirectoryFirst"}, ListChoice::kGameList, 1, true, {"CAT"}},
-        ListCase{{"AllWordsList"}, ListChoice::kAllWordsList, 1, true, {"ACT"}},
+        ListCase{{"GameListOfTheWorkingDirectoryFirst"}, GameList{{1, ""}}, U"TACT", {"CAT"}},
+        ListCase{{"AllWordsList"}, AllWordsList{{1, ""}}, U"TACT", {"ACT"}},
         ListCase{{"InstalledGameListWhereTheWorkingDirectoryHasNone"},
-                 ListChoice::kGameList,
-                 0,
-                 true,
+                 GameList{{0, ""}},
+                 U"МАМАМ",
                  {"\xcc\xc0\xcc\xc0"}},
-        ListCase{{"InstalledAllWordsList"}, ListChoice::kAllWordsList, 0, true, {"\xcc\xc0"}},
-        ListCase{{"NamedFile"}, ListChoice::kNamedFile, 1, true, {"TA", "AT"}}),
+        ListCase{{"InstalledAllWordsList"}, AllWordsList{{0, ""}}, U"МАМАМ", {"\xcc\xc0"}},
+        ListCase{{"NamedFile"}, NamedFile{"named"}, U"TACT", {"TA", "AT"}}),
     CaseName());
 
 TEST(RunSearch, WithoutAnInstalledFolderOnlyTheWorkingDirectorysLists) {
@@ -334,11 +339,10 @@ TEST(RunSearch, LetterWindows1251LacksIsAQuestionMarkInItsLists) {
     lists.home.write("marks", ListText({"?", "R?", "R\x88"}));  // ? R? R€
     lists.home.write("utf8", ListText({"?", "R?", "R€", "R中"}));
     Search search;
-    search.list = ListChoice::kNamedFile;
+    search.list = NamedFile{"marks"};
     search.typedWord = U"R€中";
-    search.fileName = "marks";
     EXPECT_EQ(lists.run(search), (Words{"?", "R?", "R\x88"}));
-    search.fileName = "utf8";
+    search.list = NamedFile{"utf8"};
     search.encoding = ListEncoding::kUtf8;
     EXPECT_EQ(lists.run(search), (Words{"R€", "R中"}));
 }

@@ -4,13 +4,19 @@
 # from each searches its own lists; a newer version installs over it, never beside it; removing
 # it leaves no file or shortcut behind. Run on a display (Xvfb).
 #
-#   check_msi.sh BUILD_DIR VERSION
+#   check_msi.sh BUILD_DIR VERSION WXS ALL_WORDS_FOLDER
+#
+# WXS is the installer's source the build configured, ALL_WORDS_FOLDER the all-words lists' folder.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 version=$2
+wxs=$(realpath "$3")
+all_words=$4
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=drive_window.sh
-source "$here/drive_window.sh"
+# shellcheck source=wine.sh
+source "$(dirname "$0")/wine.sh"
+# shellcheck source=../support/drive_window.sh
+source "$(dirname "$0")/../support/drive_window.sh"
 
 # A Russian player's Windows: its profile folder, which Wine names after the user, and its ANSI
 # code page, Windows-1251, which the shortcuts' targets are written in.
@@ -20,8 +26,9 @@ fresh_windows
 user_folder=$WINEPREFIX/drive_c/users/$USER
 installed="$user_folder/AppData/Local/Programs/Word Finder"
 menu="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-files=(wordfinder.exe wordfind.exe Lib.RUS Lib.ENG all/Lib.RUS all/Lib.ENG README.txt LICENSE.txt
-       wordfind.txt)
+# Every file of the zip is installed but its launcher, whose place the shortcuts take.
+mapfile -t files < <(cd "$build/wordfinder-windows" && find . -type f ! -name '*.cmd' | sed 's|^\./||')
+[ "${#files[@]}" -gt 0 ] || fail "the zip's folder $build/wordfinder-windows holds no file"
 
 # The versions of the products "Apps and features" lists under this name.
 listed_versions() {
@@ -70,12 +77,12 @@ check_shortcut() {
     echo "'$name' starts the window in $working: $expected words for ПРОГРАММА"
 }
 check_shortcut "Word Finder" ""
-check_shortcut "Word Finder (all words)" '\all' -a
+check_shortcut "Word Finder (all words)" "\\$all_words" -a
 
 # A newer version, made from the same files, replaces this one.
 newer=${version%.*}.$(( ${version##*.} + 1 ))
 "$here/../../packaging/windows/make_msi.sh" "$work/wordfinder-$newer.msi" "$newer" \
-    "$build/wordfinder-windows" "$build/program_icon/wordfinder.ico" 2> /dev/null
+    "$build/wordfinder-windows" "$build/program_icon/wordfinder.ico" "$wxs" 2> /dev/null
 install "$work/wordfinder-$newer.msi"
 [ "$(listed_versions)" = "$newer" ] || fail "after the upgrade, listed: $(listed_versions)"
 [ -f "$installed/wordfinder.exe" ] || fail "the upgrade removed the program"

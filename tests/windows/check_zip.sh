@@ -13,8 +13,10 @@ build=$(cd "$1" && pwd)
 planted_dll=$2
 load_library=$3
 screenshot=${4:-}
-# shellcheck source=drive_window.sh
-source "$(dirname "$0")/drive_window.sh"
+# shellcheck source=wine.sh
+source "$(dirname "$0")/wine.sh"
+# shellcheck source=../support/drive_window.sh
+source "$(dirname "$0")/../support/drive_window.sh"
 
 fresh_windows
 

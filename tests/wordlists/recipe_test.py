@@ -19,6 +19,7 @@ from recipe import list_writer, review, sources  # noqa: E402
 from recipe.review import BRINGS_IN, CORRECTS, READING, TAKES_OUT, ReviewList  # noqa: E402
 
 BUILD_DIR = ALL_WORDS_FOLDER = NODE_MODULES = None
+LIST_NAMES = ()
 
 # (word, in the game list, in the all-words list, why)
 RUSSIAN = [
@@ -226,7 +227,7 @@ def read_list(path):
 
 class BuiltLists(unittest.TestCase):
     def test_game_lists_longest_first_and_all_lists_alphabetical(self):
-        for name in ("Lib.RUS", "Lib.ENG"):
+        for name in LIST_NAMES:
             with self.subTest(name=name):
                 game = read_list(os.path.join(BUILD_DIR, name))
                 everything = read_list(os.path.join(BUILD_DIR, ALL_WORDS_FOLDER, name))
@@ -241,10 +242,10 @@ class BuiltLists(unittest.TestCase):
 
     def test_rebuild_gives_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as out:
-            built = build_lists(out, "--all-words-folder", ALL_WORDS_FOLDER)
+            built = build_lists(out, "--all-words-folder", ALL_WORDS_FOLDER,
+                                "--list-names", *LIST_NAMES)
             self.assertEqual(built.returncode, 0, built.stderr)
-            for name in ("Lib.RUS", "Lib.ENG", os.path.join(ALL_WORDS_FOLDER, "Lib.RUS"),
-                         os.path.join(ALL_WORDS_FOLDER, "Lib.ENG")):
+            for name in [*LIST_NAMES, *(os.path.join(ALL_WORDS_FOLDER, n) for n in LIST_NAMES)]:
                 with self.subTest(name=name):
                     self.assertTrue(filecmp.cmp(os.path.join(out, name),
                                                 os.path.join(BUILD_DIR, name), shallow=False))
@@ -252,4 +253,5 @@ class BuiltLists(unittest.TestCase):
 
 if __name__ == "__main__":
     BUILD_DIR, ALL_WORDS_FOLDER, NODE_MODULES = sys.argv.pop(1), sys.argv.pop(1), sys.argv.pop(1)
+    LIST_NAMES = (sys.argv.pop(1), sys.argv.pop(1))
     unittest.main()

@@ -1,17 +1,16 @@
 # shellcheck shell=bash
-# Drives the window under Wine as a user would, on the X display the caller gives (Xvfb): the
-# mouse and keys through xdotool, text in and out through the clipboard (the memo's words, the
-# error box's text). Sourced by the checks beside it. Every step waits for what it needs, with a
+# Drives the window as a user would, on the X display the caller gives (Xvfb), under Wine or
+# natively: the mouse and keys through xdotool, text in and out through the clipboard (the memo's
+# words, the error box's text). Sourced by the checks. Every step waits for what it needs, with a
 # deadline, never for a fixed time; positions are the form's own, read from ui/Unit1.ui.
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=wine.sh
-source "$here/wine.sh"
+support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 declare -A AT
 while read -r name x y; do
     AT[$name]="$x $y"
-done < <(python3 "$here/form_geometry.py" "$here/../../ui/Unit1.ui" Edit1 Button1 Memo1 TrackBar1)
+done < <(python3 "$support/form_geometry.py" "$support/../../ui/Unit1.ui" Edit1 Button1 Memo1 \
+             TrackBar1)
 read -r FORM_WIDTH FORM_HEIGHT <<< "${AT[Form1]}"
 
 fail() {
@@ -46,8 +45,9 @@ window_gone() {
     wait_until no_visible_window "$1"
 }
 
-# Where the inside of the window starts, below Wine's title bar and within its frame, which
-# are as wide at the left, the right and the bottom.
+# Where the inside of the window starts, below the title bar and within the frame, which are as
+# wide at the left, the right and the bottom (Wine draws them; without a window manager there are
+# none).
 client_origin() {
     local WIDTH HEIGHT border
     eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
