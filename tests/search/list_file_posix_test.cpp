@@ -21,39 +21,27 @@
 #include "tests/support/appending_writer.h"
 #include "tests/support/list_entries.h"
 #include "tests/support/named_case.h"
+#include "tests/support/open_failures.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using Entries = std::vector<std::string>;
 
-// Each case makes something that is no regular file under the name "Lib.RUS" in the working
-// directory: reading it could wait for ever or never end.
-struct SpecialFile : NamedCase {
-    std::function<void(const TempDir&)> make;
-};
-
-class SpecialFiles : public testing::TestWithParam<SpecialFile> {};
-
-TEST_P(SpecialFiles, RaiseCannotOpenAtOnce) {
-    TempDir dir;
-    GetParam().make(dir);
-    WorkingDirectory cwd(dir.path());
-    ExpectCannotOpen("Lib.RUS");
-}
-
+// Things that are no regular file: reading one could wait for ever or never end. The test is
+// word_list_test.cpp's.
 INSTANTIATE_TEST_SUITE_P(
-    Files, SpecialFiles,
-    testing::Values(SpecialFile{{"FifoWithNoWriter"},
+    SpecialFiles, OpenFailures,
+    testing::Values(OpenFailure{{"FifoWithNoWriter"},
                                 [](const TempDir& d) {
                                     ASSERT_EQ(mkfifo((d.path() / "Lib.RUS").c_str(), 0600), 0);
                                 }},
-                    SpecialFile{{"SymlinkToDevZero"},
+                    OpenFailure{{"SymlinkToDevZero"},
                                 [](const TempDir& d) {
                                     std::filesystem::create_symlink("/dev/zero",
                                                                     d.path() / "Lib.RUS");
                                 }},
-                    SpecialFile{{"Socket"},
+                    OpenFailure{{"Socket"},
                                 [](const TempDir& d) {
                                     const int s = socket(AF_UNIX, SOCK_STREAM, 0);
                                     sockaddr_un address{};
