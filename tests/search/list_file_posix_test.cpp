@@ -11,14 +11,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "search/ef_open_error.h"
 #include "search/word_list.h"
 #include "tests/support/appending_writer.h"
+#include "tests/support/list_changes.h"
 #include "tests/support/list_entries.h"
 #include "tests/support/named_case.h"
 #include "tests/support/open_failures.h"
@@ -93,15 +92,11 @@ TEST(LoadWordList, UnreadableFile) {
 // A writer that takes no lock changes the list while a search reads it, after the first block.
 // The file is as fresh as can be: written just before it is opened, not backdated, so that a
 // change in the same tick of the clock would leave its stamps as they were.
-struct ChangeCase : NamedCase {
-    std::function<void(const std::string& path)> change;
-};
-
-class ChangedDuringTheRead : public testing::TestWithParam<ChangeCase> {};
+class ChangedDuringTheRead : public testing::TestWithParam<ListChange> {};
 
 TEST_P(ChangedDuringTheRead, RaisesCannotRead) {
     TempDir dir;
-    const auto path = dir.write("list", "ONE\r\nTWO\r\nTHREE\r\nFOUR\r\n");
+    const auto path = dir.write("list", kListBeforeTheChange);
     WordList list = LoadWordList(path, {}, 4);
     EXPECT_EQ(list.next(), "ONE");
     GetParam().change(path);
@@ -114,24 +109,7 @@ TEST_P(ChangedDuringTheRead, RaisesCannotRead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writers, ChangedDuringTheRead,
-    testing::Values(
-        ChangeCase{{"Truncated"}, [](const std::string& p) { truncate(p.c_str(), 8); }},
-        ChangeCase{{"TruncatedToNothing"}, [](const std::string& p) { truncate(p.c_str(), 0); }},
-        ChangeCase{{"Appended"},
-                   [](const std::string& p) { std::ofstream(p, std::ios::app) << "FIVE\r\n"; }},
-        ChangeCase{
-            {"RewrittenInPlaceAtTheSameSize"},
-            [](const std::string& p) { std::fstream(p, std::ios::in | std::ios::out) << "ABC"; }},
-        // The open file is whole, but it is no longer the list its name leads to.
-        ChangeCase{{"ReplacedByRename"},
-                   [](const std::string& p) {
-                       const auto replacement = p + ".new";
-                       std::ofstream(replacement) << "ONE\r\nTWO\r\nTHREE\r\nFOUR\r\n";
-                       std::filesystem::rename(replacement, p);
-                   }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Writers, ChangedDuringTheRead, EveryListChange(), CaseName());
 
 // A writer that never stops appending cannot keep the search going: it reads what was there
 // when the list was opened, then fails.
