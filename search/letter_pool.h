@@ -37,10 +37,8 @@ public:
     // The bytes a word may hold and still be made: those of the pool's letters, and '!'.
     const ByteSet& usable() const { return usable_; }
 
-    // A word of usable bytes that is no longer than this, and no longer than the pool, can
-    // always be made, whatever its letters: the fewest times any letter stands in a pool of
-    // bytes. Makes a long typed word cheap. In UTF-8 usable bytes can spell other characters,
-    // so there it is 0.
+    // A word of usable bytes no longer than this is made whatever its letters: it is the fewest
+    // times any letter stands in a pool of bytes. 0 in UTF-8, where bytes can spell other letters.
     std::size_t plentiful() const { return plentiful_; }
 
 private:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/wordfind_fixture.h"
 #include "tests/support/named_case.h"
 #include "tests/support/reference.h"
 #include "tests/support/run_program.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-const std::string kWordfind = std::filesystem::absolute(WORDFIND_PATH).string();
-const std::string kBuildDir = std::filesystem::absolute(BUILD_DIR).string();
 const std::string kAn = "/usr/games/an";
 
 std::string Lower(std::string text) {

@@ -13,6 +13,7 @@
 #include "tests/support/named_case.h"
 #include "tests/support/reference.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/vector_levels.h"
 
 namespace {
 
@@ -60,8 +61,6 @@ std::vector<std::string> Expected(const std::string& text, const EntryFilter& fi
     return passing;
 }
 
-constexpr const char* kLevelNames[] = {"Portable", "Sse2", "Avx2", "Avx512"};
-
 class FilterOnEveryLevel : public testing::TestWithParam<std::tuple<VectorLevel, FilterShape>> {};
 
 TEST_P(FilterOnEveryLevel, PassesExactlyTheEntriesTheRulesAllow) {
@@ -79,14 +78,10 @@ TEST_P(FilterOnEveryLevel, PassesExactlyTheEntriesTheRulesAllow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FilterOnEveryLevel,
-                         testing::Combine(testing::Values(VectorLevel::kPortable,
-                                                          VectorLevel::kSse2, VectorLevel::kAvx2,
-                                                          VectorLevel::kAvx512),
-                                          testing::ValuesIn(kShapes)),
+                         testing::Combine(EveryVectorLevel(), testing::ValuesIn(kShapes)),
                          [](const auto& info) {
-                             return std::string(
-                                        kLevelNames[static_cast<int>(std::get<0>(info.param))]) +
-                                    std::get<1>(info.param).name;
+                             return LevelName(std::get<0>(info.param)) +
+                                    std::string(std::get<1>(info.param).name);
                          });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/support/named_case.h"
 #include "tests/support/reference.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/vector_levels.h"
 
 namespace {
 
@@ -158,14 +159,6 @@ std::string RandomTypedWord(std::mt19937& random) {
     }
 }
 
-constexpr const char* kLevelNames[] = {"Portable", "Sse2", "Avx2", "Avx512"};
-
-}  // namespace
-
-void PrintTo(VectorLevel level, std::ostream* out) { *out << kLevelNames[static_cast<int>(level)]; }
-
-namespace {
-
 // Mostly small lists, every tenth longer than the reader's blocks, written once for every level:
 // a list is read only once the clock has ticked past its writing, so they are all written first.
 struct GeneratedRound {
@@ -211,14 +204,7 @@ TEST_P(SearchOnEveryVectorLevel, AgreesWithTheRulesOnGeneratedLists) {
     }
 }
 
-std::string LevelName(const testing::TestParamInfo<VectorLevel>& info) {
-    return kLevelNames[static_cast<int>(info.param)];
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, SearchOnEveryVectorLevel,
-                         testing::Values(VectorLevel::kPortable, VectorLevel::kSse2,
-                                         VectorLevel::kAvx2, VectorLevel::kAvx512),
-                         LevelName);
+INSTANTIATE_TEST_SUITE_P(Levels, SearchOnEveryVectorLevel, EveryVectorLevel(), LevelRowName());
 
 // In UTF-8 a letter is a character. The reader's byte filter passes entries whose bytes spell
 // other characters, or that hold more letters than the typed word; the letter test must still

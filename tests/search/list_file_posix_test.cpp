@@ -11,49 +11,36 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "search/ef_open_error.h"
 #include "search/word_list.h"
 #include "tests/support/appending_writer.h"
+#include "tests/support/list_changes.h"
 #include "tests/support/list_entries.h"
 #include "tests/support/named_case.h"
+#include "tests/support/open_failures.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using Entries = std::vector<std::string>;
 
-// Each case makes something that is no regular file under the name "Lib.RUS" in the working
-// directory: reading it could wait for ever or never end.
-struct SpecialFile : NamedCase {
-    std::function<void(const TempDir&)> make;
-};
-
-class SpecialFiles : public testing::TestWithParam<SpecialFile> {};
-
-TEST_P(SpecialFiles, RaiseCannotOpenAtOnce) {
-    TempDir dir;
-    GetParam().make(dir);
-    WorkingDirectory cwd(dir.path());
-    ExpectCannotOpen("Lib.RUS");
-}
-
+// Things that are no regular file: reading one could wait for ever or never end. The test is
+// word_list_test.cpp's.
 INSTANTIATE_TEST_SUITE_P(
-    Files, SpecialFiles,
-    testing::Values(SpecialFile{{"FifoWithNoWriter"},
+    SpecialFiles, OpenFailures,
+    testing::Values(OpenFailure{{"FifoWithNoWriter"},
                                 [](const TempDir& d) {
                                     ASSERT_EQ(mkfifo((d.path() / "Lib.RUS").c_str(), 0600), 0);
                                 }},
-                    SpecialFile{{"SymlinkToDevZero"},
+                    OpenFailure{{"SymlinkToDevZero"},
                                 [](const TempDir& d) {
                                     std::filesystem::create_symlink("/dev/zero",
                                                                     d.path() / "Lib.RUS");
                                 }},
-                    SpecialFile{{"Socket"},
+                    OpenFailure{{"Socket"},
                                 [](const TempDir& d) {
                                     const int s = socket(AF_UNIX, SOCK_STREAM, 0);
                                     sockaddr_un address{};
@@ -105,15 +92,11 @@ TEST(LoadWordList, UnreadableFile) {
 // A writer that takes no lock changes the list while a search reads it, after the first block.
 // The file is as fresh as can be: written just before it is opened, not backdated, so that a
 // change in the same tick of the clock would leave its stamps as they were.
-struct ChangeCase : NamedCase {
-    std::function<void(const std::string& path)> change;
-};
-
-class ChangedDuringTheRead : public testing::TestWithParam<ChangeCase> {};
+class ChangedDuringTheRead : public testing::TestWithParam<ListChange> {};
 
 TEST_P(ChangedDuringTheRead, RaisesCannotRead) {
     TempDir dir;
-    const auto path = dir.write("list", "ONE\r\nTWO\r\nTHREE\r\nFOUR\r\n");
+    const auto path = dir.write("list", kListBeforeTheChange);
     WordList list = LoadWordList(path, {}, 4);
     EXPECT_EQ(list.next(), "ONE");
     GetParam().change(path);
@@ -126,24 +109,7 @@ TEST_P(ChangedDuringTheRead, RaisesCannotRead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writers, ChangedDuringTheRead,
-    testing::Values(
-        ChangeCase{{"Truncated"}, [](const std::string& p) { truncate(p.c_str(), 8); }},
-        ChangeCase{{"TruncatedToNothing"}, [](const std::string& p) { truncate(p.c_str(), 0); }},
-        ChangeCase{{"Appended"},
-                   [](const std::string& p) { std::ofstream(p, std::ios::app) << "FIVE\r\n"; }},
-        ChangeCase{
-            {"RewrittenInPlaceAtTheSameSize"},
-            [](const std::string& p) { std::fstream(p, std::ios::in | std::ios::out) << "ABC"; }},
-        // The open file is whole, but it is no longer the list its name leads to.
-        ChangeCase{{"ReplacedByRename"},
-                   [](const std::string& p) {
-                       const auto replacement = p + ".new";
-                       std::ofstream(replacement) << "ONE\r\nTWO\r\nTHREE\r\nFOUR\r\n";
-                       std::filesystem::rename(replacement, p);
-                   }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Writers, ChangedDuringTheRead, EveryListChange(), CaseName());
 
 // A writer that never stops appending cannot keep the search going: it reads what was there
 // when the list was opened, then fails.

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "search/ef_open_error.h"
 #include "search/native_path.h"
 #include "search/word_list.h"
+#include "tests/support/list_changes.h"
 #include "tests/support/list_entries.h"
 #include "tests/support/named_case.h"
 #include "tests/support/temp_dir.h"
@@ -78,15 +78,11 @@ TEST(LoadWordList, NamesInCyrillic) {
 // Linux lets a writer change a list being read, and the whole-file rule fails the search then.
 // Windows keeps every writer out while the list is open: each change fails, and the search
 // reads the whole list as it was.
-struct ChangeCase : NamedCase {
-    std::function<void(const std::string& path)> change;
-};
-
-class ChangedDuringTheRead : public testing::TestWithParam<ChangeCase> {};
+class ChangedDuringTheRead : public testing::TestWithParam<ListChange> {};
 
 TEST_P(ChangedDuringTheRead, IsRefusedAndTheListReadsWhole) {
     TempDir dir;
-    const auto path = dir.write("list", "ONE\r\nTWO\r\nTHREE\r\nFOUR\r\n");
+    const auto path = dir.write("list", kListBeforeTheChange);
     WordList list = LoadWordList(path, {}, 4);
     Entries entries{std::string(*list.next())};
     try {
@@ -98,23 +94,7 @@ TEST_P(ChangedDuringTheRead, IsRefusedAndTheListReadsWhole) {
     EXPECT_EQ(EntriesOf(path), entries) << "the file changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writers, ChangedDuringTheRead,
-    testing::Values(
-        ChangeCase{{"Truncated"}, [](const std::string& p) { std::filesystem::resize_file(p, 8); }},
-        ChangeCase{{"Appended"},
-                   [](const std::string& p) { std::ofstream(p, std::ios::app) << "FIVE\r\n"; }},
-        ChangeCase{
-            {"RewrittenInPlaceAtTheSameSize"},
-            [](const std::string& p) { std::fstream(p, std::ios::in | std::ios::out) << "ABC"; }},
-        ChangeCase{{"ReplacedByRename"},
-                   [](const std::string& p) {
-                       const auto replacement = p + ".new";
-                       std::ofstream(replacement) << "NEW\r\n";
-                       std::filesystem::rename(replacement, p);
-                   }},
-        ChangeCase{{"Deleted"}, [](const std::string& p) { std::filesystem::remove(p); }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Writers, ChangedDuringTheRead, EveryListChange(), CaseName());
 
 // Standard input is read as bytes: no CR LF folded to LF, and a Ctrl-Z is a letter, not the end
 // of the text as the C library's text mode would have it.

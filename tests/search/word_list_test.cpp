@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "tests/support/list_entries.h"
 #include "tests/support/named_case.h"
+#include "tests/support/open_failures.h"
 #include "tests/support/reference.h"
 #include "tests/support/temp_dir.h"
 
@@ -92,14 +92,8 @@ TEST(WordListFor, RussianForZeroEnglishForEverythingElse) {
     for (const int index : {1, 2, -1, 100}) EXPECT_EQ(WordListFor(index), "Lib.ENG");
 }
 
-// Each case makes something under the name "Lib.RUS" in the working directory; the platform's
-// own kinds of file that are no list are in list_file_*_test.cpp.
-struct OpenFailure : NamedCase {
-    std::function<void(const TempDir&)> make;
-};
-
-class OpenFailures : public testing::TestWithParam<OpenFailure> {};
-
+// The rows of every platform. list_file_posix_test.cpp adds the kinds of file only POSIX has;
+// Windows' devices and pipes, reached by names of their own, are list_file_windows_test.cpp's.
 TEST_P(OpenFailures, RaiseCannotOpenWithTheNameAsPassed) {
     TempDir dir;
     GetParam().make(dir);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "tests/support/appending_writer.h"
 #include "tests/ui/platform_window.h"
@@ -127,16 +128,27 @@ private slots:
         }
     }
 
+    // The shown window has its controls where the form file puts them, as setupUi alone lays
+    // them out on a bare widget, and keeps them there when resized: the form has no layout.
+    // Labels are sized to their text, so only their places are the form's.
     void controlsKeepTheirPlacesWhenResized() {
-        const QList<QPair<QWidget*, QRect>> designed = {{form->Button1, {8, 48, 185, 25}},
-                                                        {form->Edit1, {8, 24, 185, 21}},
-                                                        {form->Memo1, {8, 80, 185, 361}},
-                                                        {form->TrackBar1, {200, 80, 481, 45}},
-                                                        {form->RadioGroup1, {208, 8, 233, 49}}};
+        QWidget bare;
+        Ui::TForm1 design;
+        design.setupUi(&bare);
+        const auto designed = bare.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!designed.isEmpty());
         for (int round = 0; round < 2; ++round) {
-            for (const auto& [control, rect] : designed) QCOMPARE(control->geometry(), rect);
-            QCOMPARE(form->Label1->pos(), QPoint(8, 8));
-            QCOMPARE(form->Label2->pos(), QPoint(208, 64));
+            for (const QWidget* control : designed) {
+                const QString name = control->objectName();
+                const auto* shown = form->findChild<QWidget*>(name);
+                QVERIFY2(shown != nullptr, qPrintable(name));
+                if (qobject_cast<const QLabel*>(control) != nullptr) {
+                    QCOMPARE(std::pair(name, shown->pos()), std::pair(name, control->pos()));
+                } else {
+                    QCOMPARE(std::pair(name, shown->geometry()),
+                             std::pair(name, control->geometry()));
+                }
+            }
             form->resize(300, 200);
         }
     }

@@ -18,4 +18,3 @@ def write_list(path, words, key):
     capitals = sorted({word.upper() for word in words}, key=key)
     with open(path, "wb") as out:
         out.write("".join(word + "\r\n" for word in capitals).encode("cp1251"))
-    return len(capitals)

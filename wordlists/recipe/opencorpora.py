@@ -9,6 +9,18 @@ import struct
 _PAYLOAD_SEPARATOR = 1
 
 
+# az keeps each number of a payload (a paradigm, a form's place in it), below 2^14, in two key
+# bytes of seven bits each over a low bit that is always 1, so that no byte is 0, which would end
+# the key. The paradigm of СТОЛ, 2912:
+#
+#     number             0010110   1100000      2912
+#     key bytes          0010110 1 1100000 1    0x2D 0xC1
+#     (high ^ 1) << 6    0010110   0000000      2816
+#     low >> 1                     1100000        96
+def _unpack(high, low):
+    return ((high ^ 1) << 6) + (low >> 1)
+
+
 class _Dawg:
     """dawgdic's dictionary (a double array of 32-bit units) followed by its guide (a child and a
     sibling label per unit), which lists the keys under a prefix in order."""
@@ -20,10 +32,21 @@ class _Dawg:
         guide_size = struct.unpack_from("<I", data, guide)[0]
         self._guide = data[guide + 4:guide + 4 + 2 * guide_size]
 
+    # A unit's bits, from the top: whether it holds a value (the leaf bit), the offset to its
+    # children, whether that offset is shifted up 8 bits more (the extension bit), whether a key
+    # ends here, and the label of the byte that led to it. The child by a label is at index ^
+    # offset ^ label, and is that child only when it carries the label; the mask keeps the leaf
+    # bit, so that a value unit matches no label. Following О (0xEE) on from Д at index 212:
+    #
+    #     bits           31   30 … 10                 9    8    7 … 0
+    #     unit 212       0    001000000010000000000   0    0    11100100   offset 263168, Д
+    #     child          212 ^ 263168 ^ 0xEE = 263226
+    #     unit 263226    0    000000100010001111010   0    0    11101110   label О: found
+    #
+    # (unit & (1 << 9)) >> 6 is 8 with the extension bit, 0 without it.
     def _follow(self, label, index):
         unit = self._units[index]
         index ^= ((unit >> 10) << ((unit & (1 << 9)) >> 6)) ^ label
-        # A unit's label is its low byte, with the leaf bit set on value units.
         return index if self._units[index] & ((1 << 31) | 0xFF) == label else None
 
     def _has_value(self, index):
@@ -43,8 +66,7 @@ class _Dawg:
         found, key, stack = [], bytearray(), [index]
         index = self._descend(index, key, stack)
         while index is not None:
-            # az packs each 16-bit number into two bytes that are never 0 or 1.
-            found.append((((key[0] ^ 1) << 6) + (key[1] >> 1), ((key[2] ^ 1) << 6) + (key[3] >> 1)))
+            found.append((_unpack(key[0], key[1]), _unpack(key[2], key[3])))
             index = self._next(key, stack)
         return found
 
