@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "search/word_list.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/named_case.h"
 #include "tests/support/reference.h"
 #include "tests/support/temp_dir.h"
@@ -19,12 +20,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 using Sets = std::vector<Words>;
-
-std::string ListText(const Words& entries) {
-    std::string text;
-    for (const auto& entry : entries) text += entry + "\r\n";
-    return text;
-}
 
 AnagramFinder FinderFor(const std::string& path, const std::string& letters,
                         ListEncoding encoding = ListEncoding::kWindows1251,

@@ -1,4 +1,5 @@
-// The entries of a list file, read as a search reads them, or the error opening it raises.
+// A list file's text from its entries; its entries, read as a search reads them; or the error
+// opening it raises.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,13 @@
 
 #include "search/ef_open_error.h"
 #include "search/word_list.h"
+
+// The entries, each ended by CR LF as the lists end them.
+inline std::string ListText(const std::vector<std::string>& entries) {
+    std::string text;
+    for (const auto& entry : entries) text += entry + "\r\n";
+    return text;
+}
 
 inline std::vector<std::string> EntriesOf(const std::string& path,
                                           std::size_t blockSize = kDefaultBlockSize) {
