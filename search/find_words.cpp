@@ -14,6 +14,9 @@ template <class... Choice>
 struct Overloaded : Choice... {
     using Choice::operator()...;
 };
+// Clang 14 deduces no aggregate's template arguments without it.
+template <class... Choice>
+Overloaded(Choice...) -> Overloaded<Choice...>;
 
 WordList OpenList(const ListSource& list, const EntryFilter& filter) {
     return std::visit(
