@@ -33,7 +33,11 @@ std::string AllWordsListFor(int languageIndex) {
 }
 
 std::string InstalledListsDir() {
-    const auto program = RunningProgramPath();
-    if (program.empty()) return {};
-    return NativePathToName((program.parent_path() / kListsFromPrograms).lexically_normal());
+    // The program does not move while it runs: its path is read once, not at every search.
+    static const std::string folder = [] {
+        const auto program = RunningProgramPath();
+        if (program.empty()) return std::string();
+        return NativePathToName((program.parent_path() / kListsFromPrograms).lexically_normal());
+    }();
+    return folder;
 }
