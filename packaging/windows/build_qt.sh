@@ -39,7 +39,8 @@ options=(
     # yet the Windows plugin asks for it whenever DirectWrite 3 is on; GDI's serves instead.
     -no-feature-directwrite3
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64.cmake"
-    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+    # The host's multiarch folder, from gcc: dpkg-architecture is dpkg-dev's, which --built lacks.
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
 )
 # The toolchain file's path is left out: a clone elsewhere uses the same Qt.
 stamp_text=$(printf '%s\n' "$version" "${options[@]}" | grep -v -e '^-DCMAKE_TOOLCHAIN_FILE=')
