@@ -10,7 +10,8 @@ PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev 
             tesseract-ocr tesseract-ocr-rus wordnet-base libqt6svg6 \
             desktop-file-utils appstream man-db shellcheck an xvfb xauth xdotool xclip $(NPM)
 BENCH_PACKAGES := time gnuplot-nox
-PACKAGE_PACKAGES := dpkg-dev file lintian
+# debhelper builds the package; lintian, blhc and autopkgtest check it.
+PACKAGE_PACKAGES := dpkg-dev debhelper lintian blhc autopkgtest
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 googletest groff-base
 # The window on Windows: Qt built from Debian's source, which dpkg-dev unpacks; its icon drawn
 # from the SVGs; the installer made by wixl; the checks' virtual display, mouse, clipboard and
@@ -25,7 +26,8 @@ QT_MINGW_JOBS ?= 2
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: deps bench-deps package-deps windows-deps window-deps install-missing build test windows-test \
-        window-test run bench package windows-cli windows format clean clean-qt
+        window-test run bench source-package package autopkgtest windows-cli windows format clean \
+        clean-qt
 
 # Installs the Debian packages that `dpkg -s` does not find, updating the package index once.
 # The build installs the npm packages wordlists/package-lock.json pins.
@@ -101,12 +103,19 @@ bench: bench-deps
 	bench/compare.sh
 	bench/anagrams.sh
 
-# build-package/wordfinder_*.deb, for `sudo apt install ./build-package/wordfinder_*.deb`.
-package: package-deps
-	cmake --preset package
-	cmake --build --preset package
-	cpack --preset package
-	ctest --test-dir build-package --output-on-failure
+# build-package/: the Debian source package of HEAD (.dsc, the tree's and the npm data's orig
+# tarballs, the debian tarball) and the source unpacked, debian/changelog's version.
+source-package: package-deps
+	packaging/source_package.sh build-package
+
+# build-package/wordfinder_*.deb, built from that source package as a distribution builds it (no
+# network) and checked with lintian and blhc; `sudo apt install ./build-package/wordfinder_*.deb`.
+package: source-package
+	packaging/build_package.sh build-package
+
+# The package's own tests (debian/tests) against the .deb, which they install on this machine.
+autopkgtest: package
+	autopkgtest build-package/wordfinder_*.deb build-package/wordfinder-*/ -- null
 
 # build-windows/wordfind-windows.zip: wordfind.exe, the lists, the man page as text.
 windows-cli: build windows-deps

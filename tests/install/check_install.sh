@@ -22,16 +22,8 @@ for file in bin/wordfinder bin/wordfind "${names[@]/#/$lists/}" "${names[@]/#/$a
     share/applications/wordfinder.desktop share/applications/wordfinder-all.desktop \
     share/icons/hicolor/scalable/apps/wordfinder.svg share/icons/hicolor/16x16/apps/wordfinder.svg \
     share/metainfo/org.wordfinder.WordFinder.metainfo.xml \
-    share/man/man1/wordfind.1.gz share/man/man1/wordfinder.1.gz \
-    share/doc/wordfinder/copyright share/doc/wordfinder/changelog.gz; do
+    share/man/man1/wordfind.1.gz share/man/man1/wordfinder.1.gz; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
-done
-
-# The copyright file names every package the lists are made from.
-for source in hunspell-ru apertium-rus-ukr mueller7-dict mythes-ru tesseract-ocr-rus OpenCorpora \
-    scowl GPL-3+; do
-    grep -q -- "$source" "$prefix/share/doc/wordfinder/copyright" ||
-        fail "the copyright file does not name $source"
 done
 
 # Each launcher starts the window in the folder of its lists.

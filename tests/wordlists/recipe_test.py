@@ -1,6 +1,6 @@
 """The word-list recipe: which words each list takes and why, the order and layout of the built
 lists, and that a rebuild gives the same bytes. Usage: recipe_test.py BUILD_DIR ALL_WORDS_FOLDER
-NODE_MODULES, the last the folder npm installed the recipe's data into."""
+NODE_MODULES, the last the folder that holds the recipe's npm data (az/)."""
 import builtins
 import filecmp
 import gzip
@@ -18,7 +18,7 @@ sys.path.insert(0, WORDLISTS)
 from recipe import list_writer, review, sources  # noqa: E402
 from recipe.review import BRINGS_IN, CORRECTS, READING, TAKES_OUT, ReviewList  # noqa: E402
 
-BUILD_DIR = ALL_WORDS_FOLDER = NODE_MODULES = None
+BUILD_DIR = ALL_WORDS_FOLDER = NODE_MODULES = AZ_PACKAGE = None
 LIST_NAMES = ()
 
 # (word, in the game list, in the all-words list, why)
@@ -149,7 +149,8 @@ class Classification(unittest.TestCase):
         real_open, real_gzip_open, real_run = builtins.open, gzip.open, subprocess.run
 
         def note(path):
-            if isinstance(path, str) and path.startswith(("/usr/", NODE_MODULES)):
+            # Under NODE_MODULES, az alone: a source package's az/ has the project beside it.
+            if isinstance(path, str) and path.startswith(("/usr/", AZ_PACKAGE)):
                 cls.package_files_read.add(os.path.normpath(path))
 
         def noting_open(opener):
@@ -253,5 +254,6 @@ class BuiltLists(unittest.TestCase):
 
 if __name__ == "__main__":
     BUILD_DIR, ALL_WORDS_FOLDER, NODE_MODULES = sys.argv.pop(1), sys.argv.pop(1), sys.argv.pop(1)
+    AZ_PACKAGE = os.path.join(NODE_MODULES, "az", "")
     LIST_NAMES = (sys.argv.pop(1), sys.argv.pop(1))
     unittest.main()
