@@ -29,7 +29,7 @@ done
 
 # The copyright file names every package the lists are made from.
 for source in hunspell-ru apertium-rus-ukr mueller7-dict mythes-ru tesseract-ocr-rus OpenCorpora \
-    scowl GPL-3+; do
+    WikDict scowl GPL-3+; do
     grep -q -- "$source" "$prefix/share/doc/wordfinder/copyright" ||
         fail "the copyright file does not name $source"
 done

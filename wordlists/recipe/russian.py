@@ -44,6 +44,12 @@ DIMINUTIVE_SUFFIXES = {
     # Augmentatives, which a player challenges as he does diminutives: ДОМИЩЕ, РУЧИЩА.
     "ище": "masc", "ища": "femn",
 }
+# The suffix of young animals' names (ЛЬВЁНОК, СЛОНЁНОК) and of children of a people or trade
+# (ЦЫГАНЁНОК, ПОВАРЁНОК). It makes one from almost any such noun, and hunspell-ru and OpenCorpora
+# hold many that no dictionary lists (БАРСУЧОНОК, ЯЩЕРЁНОК), coined forms a player challenges;
+# so the game list keeps one only where a dictionary lists it. Inanimate nouns of this ending
+# (ЗВОНОК, ОПЁНОК, БОЧОНОК) are words of another making.
+YOUNG_SUFFIX = re.compile("(ёнок|онок)$")
 # A base noun hunspell-ru lacks counts from this length: shorter ones that OpenCorpora alone knows
 # are mostly rare words that a suffix only seems to follow (КОН, КОНЕЦ; ПАЛ, ПАЛЕЦ).
 LONG_BASE = 6
@@ -77,8 +83,9 @@ class Evidence:
     """What the other packages say, gathered once for every entry."""
 
     def __init__(self, analysis, mueller_nouns, mueller_others, thesaurus_groups, web_words,
-                 opencorpora):
+                 opencorpora, wiktionary_words):
         self.analysis = analysis
+        self.wiktionary_words = wiktionary_words
         self.opencorpora = opencorpora
         self.web_words = web_words
         self.mueller_nouns = mueller_nouns
@@ -164,6 +171,22 @@ class Russian:
                                                                               animacy):
                         return base
         return None
+
+    def is_coined_young_form(self, word):
+        """True when the word ends in -ёнок or -онок as hunspell-ru spells it, OpenCorpora does not
+        know it as only inanimate, and no dictionary lists it: not Mueller, mythes-ru nor
+        Wiktionary, in any spelling of Ё. OpenCorpora and hunspell-ru count for nothing here: they
+        hold what the suffix can make."""
+        spellings = every_spelling(word)
+        if not any(YOUNG_SUFFIX.search(s) for s in spellings & self.entries.keys()):
+            return False
+        nouns = self.opencorpora_nouns(word)
+        if nouns and all("inan" in tags for tags in nouns):
+            return False
+        evidence = self.evidence
+        return not any(evidence.mueller_nouns[s] or evidence.mueller_others[s]
+                       or s in evidence.synonyms or s in evidence.wiktionary_words
+                       for s in spellings)
 
     def is_base_noun(self, word, gender, animacy):
         """True when the word is a noun of this gender by OpenCorpora, animate or not as the
@@ -311,6 +334,8 @@ class Russian:
             base = self.diminutive_base(word)
             if base:
                 return Verdict(False, True, f"diminutive of {base.upper()}")
+        if self.is_coined_young_form(word):
+            return Verdict(False, True, "a young-animal form no dictionary lists")
         if word in self.excluded:
             return Verdict(False, True, "obscene or vulgar (exclusion list)")
         if word in self.not_nouns:
