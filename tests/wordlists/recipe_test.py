@@ -101,6 +101,8 @@ ENGLISH = [
     ("fuck", False, True, "vulgar"),
     ("wetbacks", False, True, "a slur by WordNet's label on WETBACK"),
     ("nimby", False, True, "an acronym by WordNet's label"),
+    ("malathion", False, True, "an insecticide WordNet labels a trade name"),
+    ("dumpster", True, True, "a trademark by WordNet, but no substance: an everyday word"),
     ("gamin", True, True, "labelled disparaging by WordNet, but a plain word (review list)"),
     ("baloney", True, True, "WordNet labels it slang, a label the recipe does not read"),
     ("outta", False, True, "an eye-dialect spelling a strict player challenges"),

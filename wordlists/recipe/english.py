@@ -5,9 +5,10 @@ the word files only, so no abbreviations, contractions, proper names, Roman nume
 spellings (SCOWL keeps each of those in files of its own). Accents are dropped (PINATA, CAFE),
 as a player types them. It also drops plurals of letters (CS, TS), words of one letter (A and I
 only in the all-words list: no game scores them), words whose every sense WordNet labels
-obscene, an ethnic slur, disparaging, an acronym or an abbreviation (NIGGER, WETBACK, NIMBY), and
-the words of the review lists. The all-words list is SCOWL's size 70 with its first two levels
-of variants, jargon and Roman numerals, still without abbreviations."""
+obscene, an ethnic slur, disparaging, an acronym or an abbreviation (NIGGER, WETBACK, NIMBY) or
+a trade name of a substance (MALATHION), and the words of the review lists. The all-words list
+is SCOWL's size 70 with its first two levels of variants, jargon and Roman numerals, still
+without abbreviations."""
 import dataclasses
 import re
 import unicodedata
