@@ -15,8 +15,10 @@ from unittest import mock
 sys.dont_write_bytecode = True
 WORDLISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "wordlists")
 sys.path.insert(0, WORDLISTS)
+import compare_lists  # noqa: E402
 from recipe import list_writer, review, sources  # noqa: E402
 from recipe.review import BRINGS_IN, CORRECTS, READING, TAKES_OUT, ReviewList  # noqa: E402
+from recipe.verdict import Verdict  # noqa: E402
 
 BUILD_DIR = ALL_WORDS_FOLDER = NODE_MODULES = None
 LIST_NAMES = ()
@@ -225,19 +227,23 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(os.listdir(folder), [])
 
 
-def read_list(path):
-    with open(path, "rb") as listing:
-        data = listing.read()
-    assert data.endswith(b"\r\n")
-    return data[:-2].decode("cp1251").split("\r\n")
+class ListChanges(unittest.TestCase):
+    def test_words_lost_and_gained_by_reason_most_first(self):
+        class Language:
+            @staticmethod
+            def classify(word):
+                return Verdict(False, True, "rare" if word in ("ёж", "ад") else "noun")
+
+        rows = compare_lists.changes(["ЁЖ", "АД", "ЕЖ", "КОТ"], ["КОТ", "ЕЖ", "ДОМ"], Language())
+        self.assertEqual(rows, [("in", "noun", ["ДОМ"]), ("out", "rare", ["АД", "ЁЖ"])])
 
 
 class BuiltLists(unittest.TestCase):
     def test_game_lists_longest_first_and_all_lists_alphabetical(self):
         for name in LIST_NAMES:
             with self.subTest(name=name):
-                game = read_list(os.path.join(BUILD_DIR, name))
-                everything = read_list(os.path.join(BUILD_DIR, ALL_WORDS_FOLDER, name))
+                game = list_writer.read_list(os.path.join(BUILD_DIR, name))
+                everything = list_writer.read_list(os.path.join(BUILD_DIR, ALL_WORDS_FOLDER, name))
                 self.assertEqual(game, sorted(set(game), key=list_writer.longest_first_key))
                 self.assertEqual(everything,
                                  sorted(set(everything), key=list_writer.alphabetical_key))

@@ -71,8 +71,8 @@ class English:
 
     def classify(self, word):
         """The word's Verdict."""
-        return review.after_short_word_reading(self._classify_by_sources_and_lists(word), {word},
-                                               self.challenged)
+        return review.after_reading(self._classify_by_sources_and_lists(word), {word},
+                                    self.challenged, "short-word review")
 
     def _classify_by_sources_and_lists(self, word):
         if word in CLIPPINGS:

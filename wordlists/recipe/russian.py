@@ -77,6 +77,7 @@ class Reviewed:
     common_nouns: set  # nouns a player accepts that the sources leave out
     diminutives_kept: set  # nouns that end like a diminutive and are not one, or changed meaning
     challenged: set  # short words a strict player's reading takes out
+    diminutives_challenged: set  # nouns in -ёк, -ок, -ек, -ик a strict player reads as diminutives
 
 
 class Evidence:
@@ -109,6 +110,7 @@ class Russian:
         self.plural_only = reviewed.plural_only
         self.diminutives_kept = reviewed.diminutives_kept
         self.challenged = reviewed.challenged
+        self.diminutives_challenged = reviewed.diminutives_challenged
         self.bare_nouns = reviewed.bare_nouns & set(self.entries)
         # Nouns hunspell-ru lacks go in only where a source shows them in use.
         self.common_nouns = {w for w in reviewed.common_nouns
@@ -296,8 +298,11 @@ class Russian:
     def classify(self, word):
         """The word's Verdict."""
         # A challenge holds for every spelling of Ё.
-        return review.after_short_word_reading(self._classify_by_sources_and_lists(word),
-                                               every_spelling(word), self.challenged)
+        spellings = every_spelling(word)
+        verdict = review.after_reading(self._classify_by_sources_and_lists(word), spellings,
+                                       self.challenged, "short-word review")
+        return review.after_reading(verdict, spellings, self.diminutives_challenged,
+                                    "diminutive review")
 
     def _classify_by_sources_and_lists(self, word):
         flags = self.entries.get(word)

@@ -11,6 +11,7 @@ RUSSIAN_REVIEW = {
     "not_nouns": ReviewList("not-nouns-ru.txt", TAKES_OUT),
     "rare_short": ReviewList("rare-short-ru.txt", TAKES_OUT),
     "challenged": ReviewList("short-words-ru.txt", READING),
+    "diminutives_challenged": ReviewList("diminutives-read-ru.txt", READING),
     "plural_only": ReviewList("plural-only-ru.txt", BRINGS_IN),
     "common_nouns": ReviewList("common-nouns-ru.txt", BRINGS_IN),
     "bare_nouns": ReviewList("bare-nouns-ru.txt", CORRECTS),
