@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True
 WORDLISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "wordlists")
 sys.path.insert(0, WORDLISTS)
 import compare_lists  # noqa: E402
+import unread_diminutives  # noqa: E402
 from recipe import list_writer, review, sources  # noqa: E402
 from recipe.review import BRINGS_IN, CORRECTS, READING, TAKES_OUT, ReviewList  # noqa: E402
 from recipe.verdict import Verdict  # noqa: E402
@@ -236,6 +237,31 @@ class ListChanges(unittest.TestCase):
 
         rows = compare_lists.changes(["ЁЖ", "АД", "ЕЖ", "КОТ"], ["КОТ", "ЕЖ", "ДОМ"], Language())
         self.assertEqual(rows, [("in", "noun", ["ДОМ"]), ("out", "rare", ["АД", "ЁЖ"])])
+
+
+# (word, the list's nouns, its possible bases)
+POSSIBLE_BASES = [
+    ("домик", {"дом", "дума"}, ["дом"]),
+    ("уголёк", {"уголь", "угол"}, ["уголь", "угол"]),
+    ("дружок", {"друг"}, ["друг"]),
+    ("трек", {"тор"}, []),
+    ("слоник", {"слон"}, ["слон"]),
+    ("дворник", {"дворня"}, []),
+    ("дом", {"дом"}, []),
+]
+
+
+class UnreadDiminutives(unittest.TestCase):
+    def test_possible_bases(self):
+        for word, nouns, bases in POSSIBLE_BASES:
+            with self.subTest(word=word):
+                self.assertEqual(unread_diminutives.possible_bases(word, nouns), bases)
+
+    def test_a_word_read_in_either_spelling_of_yo_is_not_listed_again(self):
+        game = ["ДОМ", "ДОМИК", "КОН", "КОНЁК", "КОНЕК", "ЛЕС", "ЛЕСОК"]
+        self.assertEqual(unread_diminutives.unread(game, {"лесок"}),
+                         [("домик", ["дом"]), ("конёк", ["кон"])])
+        self.assertEqual(unread_diminutives.unread(game, {"конек", "домик", "лесок"}), [])
 
 
 class BuiltLists(unittest.TestCase):
