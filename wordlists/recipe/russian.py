@@ -6,7 +6,8 @@ the flags name most nouns. What the flags miss is listed bare: indeclinable noun
 whose vowel drops when declined (СОН, СНА), and with them adverbs, pronouns, verb forms and
 abbreviations. For those, Apertium's analyser, the thesaurus mythes-ru and Mueller's dictionary
 give the evidence. OpenCorpora's dictionary then has the last word on what it labels: numerals,
-slang, trademarks and names leave the game list.
+slang, trademarks and names leave the game list. Diminutives of a noun in the list, and young
+animals' names in -ёнок that no dictionary lists, leave it too.
 Each decision comes with its reason, which the tests and README quote."""
 import dataclasses
 import re
