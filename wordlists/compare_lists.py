@@ -35,8 +35,8 @@ def main():
     args = parser.parse_args()
     languages = dict(zip(args.list_names, (sources.load_russian(args.node_modules),
                                            sources.load_english())))
-    paths = [name for name in args.list_names] + [
-        os.path.join(args.all_words_folder, name) for name in args.list_names]
+    paths = [*args.list_names, *(os.path.join(args.all_words_folder, name)
+                                 for name in args.list_names)]
     print("| list | entries | bytes |\n|---|---|---|")
     for path in paths:
         new_path = os.path.join(args.new_dir, path)
