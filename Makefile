@@ -2,12 +2,15 @@
 # build, and run. Everything real lives in the CMake files.
 # npm, for the word lists' data package: Debian's, unless a Node.js that carries one is installed.
 NPM := $(if $(shell command -v npm),,nodejs npm)
+# The word lists' Wiktionary: FreeDict's dictionaries into Russian drawn from it
+# (wordlists/recipe/inputs.py names their files).
+WIKTIONARY_PACKAGES := $(foreach language,deu ell fra ita nld pol swe,dict-freedict-$(language)-rus)
 # an: Debian's anagram finder, the reference of the anagram test (tests/cli/an_reference_test.cpp).
 # xvfb, xdotool and xclip: the install check drives the installed window on a virtual display.
 PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcli11-dev \
             qt6-base-dev fonts-dejavu-core \
             python3 scowl hunspell-ru lttoolbox apertium-rus-ukr mueller7-dict mythes-ru \
-            tesseract-ocr tesseract-ocr-rus wordnet-base libqt6svg6 \
+            $(WIKTIONARY_PACKAGES) tesseract-ocr tesseract-ocr-rus wordnet-base libqt6svg6 \
             desktop-file-utils appstream man-db shellcheck an xvfb xauth xdotool xclip $(NPM)
 BENCH_PACKAGES := time gnuplot-nox
 # debhelper builds the package; lintian, blhc and autopkgtest check it.

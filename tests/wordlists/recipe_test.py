@@ -15,8 +15,11 @@ from unittest import mock
 sys.dont_write_bytecode = True
 WORDLISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "wordlists")
 sys.path.insert(0, WORDLISTS)
+import compare_lists  # noqa: E402
+import unread_diminutives  # noqa: E402
 from recipe import list_writer, review, sources  # noqa: E402
 from recipe.review import BRINGS_IN, CORRECTS, READING, TAKES_OUT, ReviewList  # noqa: E402
+from recipe.verdict import Verdict  # noqa: E402
 
 BUILD_DIR = ALL_WORDS_FOLDER = NODE_MODULES = AZ_PACKAGE = None
 LIST_NAMES = ()
@@ -58,6 +61,11 @@ RUSSIAN = [
     ("братец", False, True, "a diminutive in -ец"),
     ("деревце", False, True, "a diminutive in -це"),
     ("ручища", False, True, "an augmentative of РУКА"),
+    ("львёнок", True, True, "a young animal's name that dictionaries list"),
+    ("тигренок", True, True, "the Е spelling of a young animal's name Wiktionary lists"),
+    ("барсучонок", False, True, "a young-animal form the suffix coins, no dictionary lists"),
+    ("ящеренок", False, True, "the Е spelling of a coined young-animal form, ЯЩЕРЁНОК"),
+    ("опёнок", True, True, "a mushroom: inanimate, no young-animal form"),
     ("топорище", True, True, "an axe's handle, no augmentative of ТОПОР (review list)"),
     ("конец", True, True, "ends in -ец but is no diminutive of КОН (review list)"),
     ("рассказчик", True, True, "an animate agent, no diminutive of the inanimate РАССКАЗ"),
@@ -80,7 +88,7 @@ RUSSIAN = [
 ENGLISH = [
     ("cats", True, True, "a plural"),
     ("ran", True, True, "a verb form"),
-    ("a", True, True, "a one-letter word"),
+    ("a", False, True, "a word of one letter, which no game scores"),
     ("raptor", True, True, "a word of SCOWL's size 60 that size 50 lacks"),
     ("pinatas", True, True, "PIÑATAS with its accent dropped"),
     ("rotator", True, True, "a word of size 70 on the review list"),
@@ -96,6 +104,8 @@ ENGLISH = [
     ("fuck", False, True, "vulgar"),
     ("wetbacks", False, True, "a slur by WordNet's label on WETBACK"),
     ("nimby", False, True, "an acronym by WordNet's label"),
+    ("malathion", False, True, "an insecticide WordNet labels a trade name"),
+    ("dumpster", True, True, "a trademark by WordNet, but no substance: an everyday word"),
     ("gamin", True, True, "labelled disparaging by WordNet, but a plain word (review list)"),
     ("baloney", True, True, "WordNet labels it slang, a label the recipe does not read"),
     ("outta", False, True, "an eye-dialect spelling a strict player challenges"),
@@ -219,19 +229,48 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(os.listdir(folder), [])
 
 
-def read_list(path):
-    with open(path, "rb") as listing:
-        data = listing.read()
-    assert data.endswith(b"\r\n")
-    return data[:-2].decode("cp1251").split("\r\n")
+class ListChanges(unittest.TestCase):
+    def test_words_lost_and_gained_by_reason_most_first(self):
+        class Language:
+            @staticmethod
+            def classify(word):
+                return Verdict(False, True, "rare" if word in ("ёж", "ад") else "noun")
+
+        rows = compare_lists.changes(["ЁЖ", "АД", "ЕЖ", "КОТ"], ["КОТ", "ЕЖ", "ДОМ"], Language())
+        self.assertEqual(rows, [("in", "noun", ["ДОМ"]), ("out", "rare", ["АД", "ЁЖ"])])
+
+
+# (word, the list's nouns, its possible bases)
+POSSIBLE_BASES = [
+    ("домик", {"дом", "дума"}, ["дом"]),
+    ("уголёк", {"уголь", "угол"}, ["уголь", "угол"]),
+    ("дружок", {"друг"}, ["друг"]),
+    ("трек", {"тор"}, []),
+    ("слоник", {"слон"}, ["слон"]),
+    ("дворник", {"дворня"}, []),
+    ("дом", {"дом"}, []),
+]
+
+
+class UnreadDiminutives(unittest.TestCase):
+    def test_possible_bases(self):
+        for word, nouns, bases in POSSIBLE_BASES:
+            with self.subTest(word=word):
+                self.assertEqual(unread_diminutives.possible_bases(word, nouns), bases)
+
+    def test_a_word_read_in_either_spelling_of_yo_is_not_listed_again(self):
+        game = ["ДОМ", "ДОМИК", "КОН", "КОНЁК", "КОНЕК", "ЛЕС", "ЛЕСОК"]
+        self.assertEqual(unread_diminutives.unread(game, {"лесок"}),
+                         [("домик", ["дом"]), ("конёк", ["кон"])])
+        self.assertEqual(unread_diminutives.unread(game, {"конек", "домик", "лесок"}), [])
 
 
 class BuiltLists(unittest.TestCase):
     def test_game_lists_longest_first_and_all_lists_alphabetical(self):
         for name in LIST_NAMES:
             with self.subTest(name=name):
-                game = read_list(os.path.join(BUILD_DIR, name))
-                everything = read_list(os.path.join(BUILD_DIR, ALL_WORDS_FOLDER, name))
+                game = list_writer.read_list(os.path.join(BUILD_DIR, name))
+                everything = list_writer.read_list(os.path.join(BUILD_DIR, ALL_WORDS_FOLDER, name))
                 self.assertEqual(game, sorted(set(game), key=list_writer.longest_first_key))
                 self.assertEqual(everything,
                                  sorted(set(everything), key=list_writer.alphabetical_key))

@@ -3,10 +3,12 @@
 The game list is SCOWL's size 60, the usual size of a spell checker, in its American spelling:
 the word files only, so no abbreviations, contractions, proper names, Roman numerals or variant
 spellings (SCOWL keeps each of those in files of its own). Accents are dropped (PINATA, CAFE),
-as a player types them. It also drops plurals of letters (CS, TS), single letters other than A
-and I, words whose every sense WordNet labels obscene, an ethnic slur, disparaging, an acronym or an
-abbreviation (NIGGER, WETBACK, NIMBY), and the words of the review lists. The all-words list is SCOWL's size 70 with its first
-two levels of variants, jargon and Roman numerals, still without abbreviations."""
+as a player types them. It also drops plurals of letters (CS, TS), words of one letter (A and I
+only in the all-words list: no game scores them), words whose every sense WordNet labels
+obscene, an ethnic slur, disparaging, an acronym or an abbreviation (NIGGER, WETBACK, NIMBY) or
+a trade name of a substance (MALATHION), and the words of the review lists. The all-words list
+is SCOWL's size 70 with its first two levels of variants, jargon and Roman numerals, still
+without abbreviations."""
 import dataclasses
 import re
 import unicodedata
@@ -22,6 +24,7 @@ CLIPPINGS = {"app", "apps", "bot", "bots", "intro", "intros", "tech", "techs"}
 # Plurals of letters are not words; AS, IS and US are.
 LETTER_PLURAL = re.compile("[a-z]s")
 WORDS_THAT_LOOK_LIKE_LETTER_PLURALS = {"as", "is", "us"}
+ONE_LETTER_WORDS = {"a", "i"}
 
 
 def read_scowl(kinds, size, folder):
@@ -68,8 +71,8 @@ class English:
 
     def classify(self, word):
         """The word's Verdict."""
-        return review.after_short_word_reading(self._classify_by_sources_and_lists(word), {word},
-                                               self.challenged)
+        return review.after_reading(self._classify_by_sources_and_lists(word), {word},
+                                    self.challenged, "short-word review")
 
     def _classify_by_sources_and_lists(self, word):
         if word in CLIPPINGS:
@@ -78,7 +81,9 @@ class English:
             return Verdict(False, False, f"not a word of SCOWL's size {ALL_WORDS_SIZE}")
         if word in self.abbreviations:
             return Verdict(False, False, "abbreviation (SCOWL)")
-        if len(word) == 1 and word not in ("a", "i"):
+        if len(word) == 1:
+            if word in ONE_LETTER_WORDS:
+                return Verdict(False, True, "a word of one letter, which no game scores")
             return Verdict(False, False, "a single letter")
         if word in self.roman_numerals:
             return Verdict(False, True, "Roman numeral (SCOWL)")

@@ -15,6 +15,10 @@ APERTIUM_ANALYSER = "/usr/share/apertium/apertium-rus-ukr/rus-ukr.automorf.bin"
 MUELLER = "/usr/share/dictd/mueller7.dict.dz"
 MYTHES = "/usr/share/mythes/th_ru_RU_v2.dat"
 TESSERACT_MODEL = "/usr/share/tesseract-ocr/5/tessdata/rus.traineddata"
+# FreeDict's dictionaries into Russian that WikDict drew from Wiktionary, one a language.
+WIKTIONARY_LANGUAGES = ("deu", "ell", "fra", "ita", "nld", "pol", "swe")
+WIKTIONARY = [f"/usr/share/dictd/freedict-{language}-rus.dict.dz"
+              for language in WIKTIONARY_LANGUAGES]
 # WordNet's synsets and its lemmatiser's exceptions, a file of each for every part of speech.
 WORDNET = "/usr/share/wordnet"
 
@@ -49,7 +53,7 @@ def az_files(node_modules):
 def every_file(node_modules):
     """The files above, SCOWL's one by one."""
     return [HUNSPELL_RU_DIC, HUNSPELL_RU_AFF, APERTIUM_ANALYSER, MUELLER, MYTHES,
-            TESSERACT_MODEL] + az_files(node_modules) + wordnet.data_files(
+            TESSERACT_MODEL] + WIKTIONARY + az_files(node_modules) + wordnet.data_files(
         WORDNET) + wordnet.exception_files(WORDNET) + scowl_files(
         SCOWL_WORDS + SCOWL_VARIANTS + SCOWL_JARGON + SCOWL_ROMAN_NUMERALS + SCOWL_ABBREVIATIONS,
         SCOWL_LARGEST_SIZE)

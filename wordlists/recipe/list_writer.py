@@ -1,4 +1,5 @@
-"""Orders the lists and writes them as the program reads them: Windows-1251 capitals, CR LF."""
+"""Orders the lists and writes them as the program reads them: Windows-1251 capitals, CR LF; reads
+them back."""
 
 RUSSIAN_ALPHABET = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
 _RANK = {letter: rank for rank, letter in enumerate(RUSSIAN_ALPHABET)}
@@ -18,3 +19,13 @@ def write_list(path, words, key):
     capitals = sorted({word.upper() for word in words}, key=key)
     with open(path, "wb") as out:
         out.write("".join(word + "\r\n" for word in capitals).encode("cp1251"))
+
+
+def read_list(path):
+    """The words of a list write_list wrote, in its order. Raises ValueError where the last line
+    lacks its CR LF."""
+    with open(path, "rb") as listing:
+        data = listing.read()
+    if not data.endswith(b"\r\n"):
+        raise ValueError(f"{path}: the last line does not end in CR LF")
+    return data[:-2].decode("cp1251").split("\r\n")

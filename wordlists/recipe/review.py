@@ -2,10 +2,11 @@
 and the check that no two of them disagree about a word.
 
 A list brings words into the game list, takes them out, or corrects one thing a source says about
-a word (that it is a noun, or no diminutive) and leaves every other rule and list to decide. The
-short-word reading's "-" lines take words out and its "+" lines keep them. A word that one list
-brings in or keeps and another takes out, in either spelling of Ё, stops the build with both
-lines named, so that no list outranks another."""
+a word (that it is a noun, or no diminutive) and leaves every other rule and list to decide. A
+strict player's reading (of the short words, of the diminutives) takes words out by its "-"
+lines and keeps them by its "+" lines. A word that one list brings in or keeps and another takes
+out, in either spelling of Ё, stops the build with both lines named, so that no list outranks
+another."""
 import os
 from typing import NamedTuple
 
@@ -17,7 +18,6 @@ TAKES_OUT = "takes out"
 CORRECTS = "corrects"
 READING = "reading"  # "- word" takes out, "+ word" keeps after a close call
 
-CHALLENGED = Verdict(False, True, "challenged by a strict player (short-word review)")
 
 
 class ReviewList(NamedTuple):
@@ -30,10 +30,13 @@ class ReviewError(ValueError):
     that one list brings in and another takes out."""
 
 
-def after_short_word_reading(verdict, spellings, challenged):
-    """The verdict once the short-word reading has had its say: a game-list word that it takes out
-    in any of the spellings given goes to the all-words list only."""
-    return CHALLENGED if verdict.game and not challenged.isdisjoint(spellings) else verdict
+def after_reading(verdict, spellings, challenged, reading):
+    """The verdict once a reading has had its say: a game-list word that it takes out in any of
+    the spellings given goes to the all-words list only. The reading names itself in the reason
+    ("short-word review")."""
+    if verdict.game and not challenged.isdisjoint(spellings):
+        return Verdict(False, True, f"challenged by a strict player ({reading})")
+    return verdict
 
 
 def read_words(path):

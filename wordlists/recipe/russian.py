@@ -6,7 +6,8 @@ the flags name most nouns. What the flags miss is listed bare: indeclinable noun
 whose vowel drops when declined (СОН, СНА), and with them adverbs, pronouns, verb forms and
 abbreviations. For those, Apertium's analyser, the thesaurus mythes-ru and Mueller's dictionary
 give the evidence. OpenCorpora's dictionary then has the last word on what it labels: numerals,
-slang, trademarks and names leave the game list.
+slang, trademarks and names leave the game list. Diminutives of a noun in the list, and young
+animals' names in -ёнок that no dictionary lists, leave it too.
 Each decision comes with its reason, which the tests and README quote."""
 import dataclasses
 import re
@@ -44,6 +45,12 @@ DIMINUTIVE_SUFFIXES = {
     # Augmentatives, which a player challenges as he does diminutives: ДОМИЩЕ, РУЧИЩА.
     "ище": "masc", "ища": "femn",
 }
+# The suffix of young animals' names (ЛЬВЁНОК, СЛОНЁНОК) and of children of a people or trade
+# (ЦЫГАНЁНОК, ПОВАРЁНОК). It makes one from almost any such noun, and hunspell-ru and OpenCorpora
+# hold many that no dictionary lists (БАРСУЧОНОК, ЯЩЕРЁНОК), coined forms a player challenges;
+# so the game list keeps one only where a dictionary lists it. Inanimate nouns of this ending
+# (ЗВОНОК, ОПЁНОК, БОЧОНОК) are words of another making.
+YOUNG_SUFFIX = re.compile("(ёнок|онок)$")
 # A base noun hunspell-ru lacks counts from this length: shorter ones that OpenCorpora alone knows
 # are mostly rare words that a suffix only seems to follow (КОН, КОНЕЦ; ПАЛ, ПАЛЕЦ).
 LONG_BASE = 6
@@ -71,14 +78,16 @@ class Reviewed:
     common_nouns: set  # nouns a player accepts that the sources leave out
     diminutives_kept: set  # nouns that end like a diminutive and are not one, or changed meaning
     challenged: set  # short words a strict player's reading takes out
+    diminutives_challenged: set  # nouns in -ёк, -ок, -ек, -ик a strict player reads as diminutives
 
 
 class Evidence:
     """What the other packages say, gathered once for every entry."""
 
     def __init__(self, analysis, mueller_nouns, mueller_others, thesaurus_groups, web_words,
-                 opencorpora):
+                 opencorpora, wiktionary_words):
         self.analysis = analysis
+        self.wiktionary_words = wiktionary_words
         self.opencorpora = opencorpora
         self.web_words = web_words
         self.mueller_nouns = mueller_nouns
@@ -102,6 +111,7 @@ class Russian:
         self.plural_only = reviewed.plural_only
         self.diminutives_kept = reviewed.diminutives_kept
         self.challenged = reviewed.challenged
+        self.diminutives_challenged = reviewed.diminutives_challenged
         self.bare_nouns = reviewed.bare_nouns & set(self.entries)
         # Nouns hunspell-ru lacks go in only where a source shows them in use.
         self.common_nouns = {w for w in reviewed.common_nouns
@@ -164,6 +174,22 @@ class Russian:
                                                                               animacy):
                         return base
         return None
+
+    def is_coined_young_form(self, word):
+        """True when the word ends in -ёнок or -онок as hunspell-ru spells it, OpenCorpora does not
+        know it as only inanimate, and no dictionary lists it: not Mueller, mythes-ru nor
+        Wiktionary, in any spelling of Ё. OpenCorpora and hunspell-ru count for nothing here: they
+        hold what the suffix can make."""
+        spellings = every_spelling(word)
+        if not any(YOUNG_SUFFIX.search(s) for s in spellings & self.entries.keys()):
+            return False
+        nouns = self.opencorpora_nouns(word)
+        if nouns and all("inan" in tags for tags in nouns):
+            return False
+        evidence = self.evidence
+        return not any(evidence.mueller_nouns[s] or evidence.mueller_others[s]
+                       or s in evidence.synonyms or s in evidence.wiktionary_words
+                       for s in spellings)
 
     def is_base_noun(self, word, gender, animacy):
         """True when the word is a noun of this gender by OpenCorpora, animate or not as the
@@ -273,8 +299,11 @@ class Russian:
     def classify(self, word):
         """The word's Verdict."""
         # A challenge holds for every spelling of Ё.
-        return review.after_short_word_reading(self._classify_by_sources_and_lists(word),
-                                               every_spelling(word), self.challenged)
+        spellings = every_spelling(word)
+        verdict = review.after_reading(self._classify_by_sources_and_lists(word), spellings,
+                                       self.challenged, "short-word review")
+        return review.after_reading(verdict, spellings, self.diminutives_challenged,
+                                    "diminutive review")
 
     def _classify_by_sources_and_lists(self, word):
         flags = self.entries.get(word)
@@ -311,6 +340,8 @@ class Russian:
             base = self.diminutive_base(word)
             if base:
                 return Verdict(False, True, f"diminutive of {base.upper()}")
+        if self.is_coined_young_form(word):
+            return Verdict(False, True, "a young-animal form no dictionary lists")
         if word in self.excluded:
             return Verdict(False, True, "obscene or vulgar (exclusion list)")
         if word in self.not_nouns:

@@ -1,6 +1,6 @@
 """Gathers what the recipe reads: the Debian packages' files and the word lists kept in wordlists/."""
 from . import (apertium, english, hunspell, inputs, mueller, mythes, opencorpora, review, russian,
-               tesseract)
+               tesseract, wiktionary)
 from .review import BRINGS_IN, CORRECTS, READING, TAKES_OUT, ReviewList
 
 
@@ -11,6 +11,7 @@ RUSSIAN_REVIEW = {
     "not_nouns": ReviewList("not-nouns-ru.txt", TAKES_OUT),
     "rare_short": ReviewList("rare-short-ru.txt", TAKES_OUT),
     "challenged": ReviewList("short-words-ru.txt", READING),
+    "diminutives_challenged": ReviewList("diminutives-read-ru.txt", READING),
     "plural_only": ReviewList("plural-only-ru.txt", BRINGS_IN),
     "common_nouns": ReviewList("common-nouns-ru.txt", BRINGS_IN),
     "bare_nouns": ReviewList("bare-nouns-ru.txt", CORRECTS),
@@ -36,7 +37,7 @@ def load_russian(node_modules):
     opencorpora_dictionary = opencorpora.Dictionary(*inputs.az_files(node_modules))
     evidence = russian.Evidence(analysis, nouns, others, mythes.read_groups(inputs.MYTHES),
                                tesseract.read_words(inputs.TESSERACT_MODEL),
-                               opencorpora_dictionary)
+                               opencorpora_dictionary, wiktionary.read_words(inputs.WIKTIONARY))
     return russian.Russian(entries, expander, evidence, reviewed)
 
 

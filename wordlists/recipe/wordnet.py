@@ -1,6 +1,7 @@
 """Reads WordNet's usage labels (Debian's wordnet-base): which senses of a word WordNet marks as
-obscene, an ethnic slur or disparaging, or as an acronym or abbreviation, so that a word form whose
-every sense is so marked can be told apart (NIGGER, NIMBY) from one that also has a plain sense."""
+obscene, an ethnic slur or disparaging, as an acronym or abbreviation, or as a trade name of a
+substance, so that a word form whose every sense is so marked can be told apart (NIGGER, NIMBY)
+from one that also has a plain sense."""
 import collections
 import os
 import re
@@ -9,6 +10,11 @@ PARTS_OF_SPEECH = ("noun", "verb", "adj", "adv")
 # The synsets that WordNet's usage pointers (;u) name, by offset in data.noun.
 USAGE_LABELS = {"07124340": "obscene", "06718862": "ethnic slur", "06717170": "disparaging",
                 "07091902": "acronym", "07091587": "abbreviation"}
+# Trade names and trademarks, read on substances only (WordNet's lexicographer file 27): a maker's
+# name for a chemical or material (MALATHION, CARBORUNDUM, PERSPEX) is no word a player knows,
+# where DUMPSTER and REALTOR, labelled the same, are everyday words.
+TRADE_NAME_LABELS = {"06845599", "06851742"}
+SUBSTANCES = "27"
 # Endings that WordNet's own lemmatiser (morphy) undoes, by part of speech: CATS, CAT; RAN is in
 # the exception files.
 _DETACHMENTS = {
@@ -52,9 +58,13 @@ class UsageLabels:
         labels = {}
         for i in range(int(fields[pointers])):
             symbol, target, _, source_target = fields[pointers + 1 + 4 * i:pointers + 5 + 4 * i]
-            if symbol == ";u" and target in USAGE_LABELS:
-                # A pointer from word 0 labels the whole synset, from word N only that word.
+            if symbol != ";u":
+                continue
+            # A pointer from word 0 labels the whole synset, from word N only that word.
+            if target in USAGE_LABELS:
                 labels[int(source_target[:2], 16)] = USAGE_LABELS[target]
+            elif target in TRADE_NAME_LABELS and fields[1] == SUBSTANCES:
+                labels[int(source_target[:2], 16)] = "trade name of a substance"
         for number, lemma in enumerate(lemmas, 1):
             self._senses[part, lemma].append(labels.get(0) or labels.get(number))
 
