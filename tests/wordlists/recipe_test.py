@@ -52,12 +52,12 @@ RUSSIAN = [
     ("звонок", True, True, "ends like a diminutive of ЗВОН but is not one (review list)"),
     ("ранка", False, True, "a diminutive in -ка of РАНА"),
     ("избушка", False, True, "a diminutive in -ушка of ИЗБА"),
-    ("стаканчик", False, True, "a diminutive in -чик of СТАКАН"),
+    ("альбомчик", False, True, "a diminutive in -чик of АЛЬБОМ"),
     ("царёк", False, True, "a diminutive of ЦАРЬ, a base in -ь"),
     ("схемка", False, True, "a diminutive OpenCorpora does not know, gendered by its suffix"),
     ("подросточек", False, True, "-очек of a noun in -ок, ПОДРОСТОК"),
     ("каёмка", False, True, "a diminutive of КАЙМА, Ё for Й"),
-    ("попрыгунчик", False, True, "a diminutive of a long noun only OpenCorpora knows"),
+    ("загогулинка", False, True, "a diminutive of a long noun only OpenCorpora knows"),
     ("братец", False, True, "a diminutive in -ец"),
     ("деревце", False, True, "a diminutive in -це"),
     ("ручища", False, True, "an augmentative of РУКА"),
@@ -66,6 +66,9 @@ RUSSIAN = [
     ("барсучонок", False, True, "a young-animal form the suffix coins, no dictionary lists"),
     ("ящеренок", False, True, "the Е spelling of a coined young-animal form, ЯЩЕРЁНОК"),
     ("опёнок", True, True, "a mushroom: inanimate, no young-animal form"),
+    ("паренёк", False, True, "a plain diminutive of ПАРЕНЬ (diminutive reading)"),
+    ("сосенка", False, True, "a plain diminutive of СОСНА the rule misses (diminutive reading)"),
+    ("каток", True, True, "a skating rink, no diminutive of КАТ (read again, review list)"),
     ("топорище", True, True, "an axe's handle, no augmentative of ТОПОР (review list)"),
     ("конец", True, True, "ends in -ец but is no diminutive of КОН (review list)"),
     ("рассказчик", True, True, "an animate agent, no diminutive of the inanimate РАССКАЗ"),
@@ -240,7 +243,8 @@ class ListChanges(unittest.TestCase):
         self.assertEqual(rows, [("in", "noun", ["ДОМ"]), ("out", "rare", ["АД", "ЁЖ"])])
 
 
-# (word, the list's nouns, its possible bases)
+# (word, the list's nouns, its possible bases): a diminutive keeps its base's gender, so АРТИСТКА
+# is none of АРТИСТ.
 POSSIBLE_BASES = [
     ("домик", {"дом", "дума"}, ["дом"]),
     ("уголёк", {"уголь", "угол"}, ["уголь", "угол"]),
@@ -249,6 +253,9 @@ POSSIBLE_BASES = [
     ("слоник", {"слон"}, ["слон"]),
     ("дворник", {"дворня"}, []),
     ("дом", {"дом"}, []),
+    ("искорка", {"искра"}, ["искра"]),
+    ("озерко", {"озеро"}, ["озеро"]),
+    ("артистка", {"артист"}, []),
 ]
 
 
