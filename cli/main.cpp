@@ -29,6 +29,9 @@ constexpr const char* kUsage =
 
 // The exit status of --test when the candidate is no find.
 constexpr int kNotAFind = 3;
+// The exit status when the reader of standard output closed it, as shells report a program
+// SIGPIPE ended.
+constexpr int kOutputClosedStatus = 141;
 
 struct Options {
     int languageIndex = 0;  // as WordListFor takes it
@@ -106,17 +109,50 @@ void CheckInput(const Options& options, const Search& search) {
     }
 }
 
-int RunWordSearch(const Options& options, const Search& search) {
-    WordOutput output(options.countOnly, search.encoding,
-                      std::holds_alternative<StandardInput>(search.list),
-                      static_cast<std::size_t>(options.limit));
-    RunSearch(search, [&](std::string_view word) { output.add(word); });
+// The lines found go out as they are found, except a list file's word search: its lines wait
+// until the file is known whole.
+Release ReleaseFor(const Options& options, const Search& search) {
+    const bool stream = std::holds_alternative<StandardInput>(search.list);
+    return options.anagrams || stream ? Release::kAsFound : Release::kAtEnd;
+}
+
+// Runs a search that writes to output, stopping at the limit and at Ctrl+C; before each block of
+// the list, lines found go out, all of them before a read of standard input, which may wait.
+template <class RunIt>
+int RunWriting(const Options& options, Search& search, RunIt run) {
+    LineWriter output(options.countOnly ? Printed::kCount : Printed::kLines,
+                      ReleaseFor(options, search), search.encoding);
+    const bool stream = std::holds_alternative<StandardInput>(search.list);
+    search.beforeRead = [&] {
+        if (stream) {
+            output.flush();
+        } else {
+            output.poll();
+        }
+        return !Interrupted();
+    };
+    const auto limit = static_cast<std::size_t>(options.limit);
+    const auto more = [&] { return output.count() < limit && !Interrupted(); };
+    run(output, more);
+    if (Interrupted()) {
+        output.stop();
+        return InterruptedStatus();
+    }
     output.finish();
     return 0;
 }
 
-int RunAnagrams(const Options& options, const Search& search) {
-    const std::string letters = LettersFor(search, true);
+int RunWordSearch(const Options& options, Search& search) {
+    return RunWriting(options, search, [&](LineWriter& output, const auto& more) {
+        RunSearch(search, [&](std::string_view word) {
+            output.add(word);
+            return more();
+        });
+    });
+}
+
+int RunAnagrams(const Options& options, Search& search) {
+    const std::string letters = LettersFor(search, Spaces::kLeftOut);
     AnagramQuery query;
     query.maxWords = static_cast<std::size_t>(options.words);
     for (const auto& word : WordsOf(search.typedWord)) {
@@ -137,61 +173,58 @@ int RunAnagrams(const Options& options, const Search& search) {
         }
         query.containing = EncodeForList(containing, search.encoding);
     }
-    WatchForInterrupt();
-    const AnagramFinder finder(OpenerFor(search), letters, search.encoding, search.lengths);
-    if (!query.containing.empty() && !finder.holds(query.containing)) {
-        throw UsageError("--containing " + options.containing + ": the list has no such word");
-    }
-    SetOutput output(options.countOnly, search.encoding);
-    const auto limit = static_cast<std::size_t>(options.limit);
-    SearchRandom random(MillisecondsSinceMidnightUtc());
-    AnagramSink sink;
-    sink.found = [&](std::span<const std::string_view> words) {
-        output.add(words);
-        return output.count() < limit && !Interrupted();
-    };
-    sink.keepGoing = [&] {
-        output.poll();
-        return !Interrupted();
-    };
-    if (!Interrupted()) finder.find(query, search.coefficient, random, sink);
-    if (Interrupted()) {
-        if (!options.countOnly) output.finish();
-        return kInterruptedStatus;
-    }
-    output.finish();
-    return 0;
+    return RunWriting(options, search, [&](LineWriter& output, const auto& more) {
+        const AnagramFinder finder(OpenerFor(search), letters, search.encoding, search.lengths);
+        if (Interrupted()) return;
+        if (!query.containing.empty() && !finder.holds(query.containing)) {
+            throw UsageError("--containing " + options.containing + ": the list has no such word");
+        }
+        SearchRandom random(MillisecondsSinceMidnightUtc());
+        AnagramSink sink;
+        sink.found = [&](std::span<const std::string_view> words) {
+            output.add(words);
+            return more();
+        };
+        sink.keepGoing = [&] {
+            output.poll();
+            return !Interrupted();
+        };
+        finder.find(query, search.coefficient, random, sink);
+    });
 }
 
-// One line on whether the candidate is a find: made of the letters, held by the list, and not
-// the typed word itself.
-int RunTest(const Options& options, const Search& search) {
+// One line on whether the candidate is a find: what the search finds, by its own rules, and
+// held by the list. The letters it lacks only explain a no.
+int RunTest(const Options& options, Search& search) {
     const std::u32string candidate = Typed(options.test, "--test");
-    const std::string letters = LettersFor(search);
     const std::string word = EncodeForList(candidate, search.encoding);
-    const bool made = LetterPool(letters, search.encoding).canMake(word);
+    const bool found = SearchFinds(search, word);
+    search.beforeRead = [] { return !Interrupted(); };
     const bool held = ListHolds(OpenerFor(search), word);
-    const bool itself = candidate == search.typedWord;
+    if (Interrupted()) return InterruptedStatus();
     std::string from = options.word;
     if (!options.used.empty()) from += " less " + options.used;
     std::string line = options.test + ": ";
-    if (itself) {
+    if (candidate == search.typedWord) {
         line += "the typed word itself, which does not count";
-    } else if (made) {
+    } else if (found) {
         line += "can be made from " + from;
     } else {
+        const std::string letters = LettersFor(search);
         const std::u32string lacking = LettersLacking(DecodeEntry(letters, search.encoding),
                                                       DecodeEntry(word, search.encoding));
-        line += "cannot be made from " + from + ", which lacks " + UnicodeToTerminal(lacking);
+        line += "cannot be made from " + from;
+        if (!lacking.empty()) line += ", which lacks " + UnicodeToTerminal(lacking);
     }
     line += held ? "; the list holds it\n" : "; the list does not hold it\n";
     Write(line);
-    return made && held && !itself ? 0 : kNotAFind;
+    return found && held ? 0 : kNotAFind;
 }
 
 int Run(const Options& options) {
-    const Search search = SearchFor(options);
+    Search search = SearchFor(options);
     CheckInput(options, search);
+    WatchForInterrupt();
     if (options.testing) return RunTest(options, search);
     if (options.anagrams) return RunAnagrams(options, search);
     return RunWordSearch(options, search);
@@ -319,6 +352,8 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(options);
+    } catch (const OutputClosed&) {
+        return kOutputClosedStatus;
     } catch (const UsageError& e) {
         Complain(e.what(), true);
         return 2;

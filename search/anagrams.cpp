@@ -203,12 +203,14 @@ AnagramFinder::AnagramFinder(const ListOpener& open, std::string_view letters,
         w.pool[fields.laneOf[f]] += Lane{letterCounts[f]} << fields.shiftOf[f];
     }
     std::unordered_set<std::string> seen;
+    // An entry of no letters would stand in a set any number of times: it stands in none.
     FindEntries(open, WordRules{letters, {}, encoding, lengths}, [&](std::string_view entry) {
-        if (!w.usable || entry.find(static_cast<char>(kUsedMarker)) != std::string_view::npos) {
-            return;
+        if (!w.usable || entry.empty() ||
+            entry.find(static_cast<char>(kUsedMarker)) != std::string_view::npos) {
+            return true;
         }
-        if (!seen.emplace(entry).second) return;
-        w.add(entry, DecodeEntry(entry, encoding), fields);
+        if (seen.emplace(entry).second) w.add(entry, DecodeEntry(entry, encoding), fields);
+        return true;
     });
     w.group();
 }

@@ -267,6 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  "КОТ: the typed word itself, which does not count; the list holds it\n",
                  ""},
+        // The search leaves out a word longer than the typed one, though '!' needs no letter.
+        ModeCase{{"TestLongerThanTheTypedWord"},
+                 {"-t", "ТОК!", "КОТ"},
+                 3,
+                 "ТОК!: cannot be made from КОТ; the list does not hold it\n",
+                 ""},
         ModeCase{{"ZeroLength"}, {"--min-length", "0", "GOD"}, 2, "", "--min-length: must be"},
         ModeCase{{"NegativeLength"}, {"--max-length", "-2", "GOD"}, 2, "", "--max-length: must be"},
         ModeCase{{"CrossedLengths"},
