@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -26,9 +27,12 @@ using Lane = std::uint64_t;
 //     word OOO              011   000
 //     difference            011   110   O's guard cleared: one O too many
 //
-// A word that fits takes at most a field's count, so no field borrows from the next. What is
-// left after a word that fits is again count + guard in each field, ready for the next word,
-// and two multisets of letters are equal exactly when their lanes are.
+// No field borrows from the next, whether the word fits or not: every word read has no more of a
+// letter than the pool (the reader keeps only words the pool can make), and the guard stands
+// above the pool's count, so count + guard - the word's count stays above zero even where none
+// of the letter is left. What is left after a word that fits is again count + guard in each
+// field, ready for the next word, and two multisets of letters are equal exactly when their
+// lanes are.
 struct Fields {
     std::size_t lanes = 0;
     std::vector<Lane> guards;  // the guard bit of every field
@@ -55,6 +59,12 @@ struct Fields {
         }
     }
 };
+
+// An invariant the search relies on, checked in every build: each check stands where a step
+// costs far more than it.
+void Require(bool holds, const char* what) {
+    if (!holds) throw std::logic_error(std::string("anagram search: ") + what);
+}
 
 Lane Mix(Lane h) {
     h ^= h >> 31;
@@ -132,12 +142,16 @@ struct AnagramFinder::Words {
         for (const char32_t c : entryLetters) {
             const auto f = static_cast<std::size_t>(
                 std::lower_bound(letters.begin(), letters.end(), c) - letters.begin());
+            Require(f < letters.size() && letters[f] == c, "a word's letter is not the pool's");
             counts[at + fields.laneOf[f]] += Lane{1} << fields.shiftOf[f];
         }
         for (std::size_t l = 0; l < lanes; ++l) {
             // A field's count + guard - 1 reaches the guard exactly when the count is not 0.
             present.push_back((counts[at + l] + guards[l] - ones[l]) & guards[l]);
         }
+        Require(fits(pool.data(), static_cast<std::uint32_t>(text.size())),
+                "a word has more of a letter than the pool");
+        Require(!entryLetters.empty(), "a word of no letters");
         text.emplace_back(entry);
         length.push_back(static_cast<std::uint32_t>(entryLetters.size()));
     }
@@ -265,6 +279,8 @@ public:
             if (w_.fits(start.data(), word)) first.push_back(word);
         }
         if (first.empty()) return true;
+        // Every word read has a letter (see add), so neither length below is 0.
+        Require(w_.shortest > 0 && w_.longestFrom[0] > 0, "a word of no letters");
         const std::size_t fewest = (letters + w_.longestFrom[0] - 1) / w_.longestFrom[0];
         const std::size_t most = std::min(restWords, letters / w_.shortest);
         candidates_.resize(most + 1);

@@ -138,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 k1251,
                 {{"A", "A"}}},
+        // Whatever word is left out: an empty entry once passed only because it equalled an
+        // empty left-out word, and the search divided by its length.
+        SetCase{{"EmptyEntryWithAWordLeftOut"},
+                {"", "A", "AA"},
+                "AA",
+                {},
+                {SIZE_MAX, "", {"AA"}},
+                k1251,
+                {{"A", "A"}}},
+        // 52 letters, A 16 times: A's field is 6 bits wide, and the fields fill two lanes.
+        SetCase{
+            {"LetterSixteenTimesAndTwoLanes"},
+            {"AAAAAAAAAAAAAAA", "ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "abcdefghijklm", "nopqrstuvwxyz",
+             "abcdefghijklmnopqrstuvwxyz", "AAAAAAAAAAAAAAAA"},
+            "AAAAAAAAAAAAAAAABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+            {},
+            {},
+            k1251,
+            {{"AAAAAAAAAAAAAAA", "ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz"},
+             {"AAAAAAAAAAAAAAA", "ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "abcdefghijklm",
+              "nopqrstuvwxyz"}}},
         SetCase{{"MarkerInThePoolMakesNoSet"}, {"A", "!"}, "A!", {}, {}, k1251, {}},
         SetCase{{"Windows1251"},
                 {"\xca\xce\xd2", "\xd2\xce\xca", "\xca\xd2\xce", "\xce\xca",
