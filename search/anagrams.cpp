@@ -97,6 +97,7 @@ struct AnagramFinder::Words {
     std::vector<Lane> groupKeys;
     std::vector<std::uint32_t> groupStart;  // group g's words: members[start[g], start[g + 1])
     std::vector<std::uint32_t> members;     // in list order within a group
+    std::vector<std::uint32_t> groupOfWord;
     std::vector<std::uint32_t> table;
 
     const Lane* countsOf(std::uint32_t word) const { return &counts[word * lanes]; }
@@ -174,7 +175,11 @@ struct AnagramFinder::Words {
             groups.push_back({word});
             groupKeys.insert(groupKeys.end(), key.begin(), key.end());
         }
+        groupOfWord.resize(text.size());
         for (const auto& words : groups) {
+            for (const std::uint32_t word : words) {
+                groupOfWord[word] = static_cast<std::uint32_t>(groupStart.size());
+            }
             groupStart.push_back(static_cast<std::uint32_t>(members.size()));
             members.insert(members.end(), words.begin(), words.end());
         }
@@ -285,28 +290,37 @@ public:
         const std::size_t most = std::min(restWords, letters / w_.shortest);
         candidates_.resize(most + 1);
         candidates_[0] = std::move(first);
+        shared_.resize(most + 1);
+        for (auto& shared : shared_) shared.slotOf.assign(w_.groupStart.size() - 1, kNoSlot);
         left_.resize((most + 1) * lanes);
         have_.resize(lanes);
         chosen_.resize(most + 1);
         for (std::size_t k = std::max<std::size_t>(fewest, 1); k <= most; ++k) {
-            const bool goOn =
-                k == 1 ? complete(start.data(), 0, 0) : extend(0, start.data(), letters, k);
+            const bool goOn = k == 1 ? complete(start.data(), 0, 0)
+                                     : extend(0, candidates_[0], start.data(), letters, k);
             if (!goOn) return false;
         }
         return true;
     }
 
 private:
-    // Chooses `wanted` more words (at least 2), the first from candidates_[depth], to spell
-    // exactly the letters left.
-    bool extend(std::size_t depth, const Lane* left, std::size_t letters, std::size_t wanted) {
+    // Chooses `wanted` more words (at least 2), the first from candidates, to spell exactly the
+    // letters left. Words of the same letters leave the same rest and keep the same words after
+    // them: the first of a group met here filters the words once, and each later one takes the
+    // part of that list from itself on.
+    bool extend(std::size_t depth, std::span<const std::uint32_t> candidates, const Lane* left,
+                std::size_t letters, std::size_t wanted) {
         const std::size_t lanes = w_.lanes;
-        const std::vector<std::uint32_t>& candidates = candidates_[depth];
+        Shared& shared = shared_[depth];
         std::vector<std::uint32_t>& next = candidates_[depth + 1];
         Lane* rest = &left_[(depth + 1) * lanes];
         const std::size_t restWanted = wanted - 1;
-        for (std::size_t p = 0; p < candidates.size(); ++p) {
-            if ((++steps_ & 4095) == 0 && !sink_.keepGoing()) return false;
+        bool goOn = true;
+        for (std::size_t p = 0; p < candidates.size() && goOn; ++p) {
+            if ((++steps_ & 4095) == 0 && !sink_.keepGoing()) {
+                goOn = false;
+                break;
+            }
             const std::uint32_t word = candidates[p];
             const std::size_t restLetters = letters - w_.length[word];
             // The rest in restWanted words, none before this one in the list.
@@ -317,16 +331,35 @@ private:
             w_.subtract(left, word, rest);
             chosen_[depth] = word;
             if (restWanted == 1) {
-                if (!complete(rest, word, depth + 1)) return false;
+                goOn = complete(rest, word, depth + 1);
                 continue;
             }
-            const std::size_t longest = restLetters - (restWanted - 1) * w_.shortest;
-            next.clear();
+            const std::uint32_t group = w_.groupOfWord[word];
+            std::span<const std::uint32_t> after;
+            if (shared.slotOf[group] != kNoSlot) {
+                const std::vector<std::uint32_t>& fitting = shared.lists[shared.slotOf[group]];
+                after = std::span<const std::uint32_t>(
+                    std::lower_bound(fitting.begin(), fitting.end(), word), fitting.end());
+            } else {
+                const std::size_t longest = restLetters - (restWanted - 1) * w_.shortest;
+                const bool grouped = w_.groupStart[group + 1] - w_.groupStart[group] > 1;
+                std::vector<std::uint32_t>* fitting = &next;
+                if (grouped) {
+                    shared.slotOf[group] = static_cast<std::uint32_t>(shared.used.size());
+                    shared.used.push_back(group);
+                    if (shared.lists.size() < shared.used.size()) shared.lists.emplace_back();
+                    fitting = &shared.lists[shared.used.size() - 1];
+                }
+                fitting->clear();
+                for (std::size_t q = p; q < candidates.size(); ++q) {
+                    const std::uint32_t other = candidates[q];
+                    if (w_.length[other] > longest || !w_.fits(rest, other)) continue;
+                    fitting->push_back(other);
+                }
+                after = *fitting;
+            }
             std::fill(have_.begin(), have_.end(), 0);
-            for (std::size_t q = p; q < candidates.size(); ++q) {
-                const std::uint32_t other = candidates[q];
-                if (w_.length[other] > longest || !w_.fits(rest, other)) continue;
-                next.push_back(other);
+            for (const std::uint32_t other : after) {
                 const Lane* present = w_.presentOf(other);
                 for (std::size_t l = 0; l < lanes; ++l) have_[l] |= present[l];
             }
@@ -336,9 +369,11 @@ private:
                 const Lane need = (rest[l] - w_.ones[l]) & w_.guards[l];
                 covered = covered && (need & ~have_[l]) == 0;
             }
-            if (covered && !extend(depth + 1, rest, restLetters, restWanted)) return false;
+            if (covered) goOn = extend(depth + 1, after, rest, restLetters, restWanted);
         }
-        return true;
+        for (const std::uint32_t group : shared.used) shared.slotOf[group] = kNoSlot;
+        shared.used.clear();
+        return goOn;
     }
 
     // The last word: those of exactly the letters left, none before `from` in the list.
@@ -384,8 +419,18 @@ private:
     std::vector<std::uint32_t> leftOut_;
     bool leftOutPossible_ = true;
 
+    // The words still fitting after the word chosen at a depth, for the groups of more than one
+    // word met at that depth so far: slotOf[group] indexes lists, or is kNoSlot.
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+    struct Shared {
+        std::vector<std::uint32_t> slotOf;
+        std::vector<std::uint32_t> used;
+        std::vector<std::vector<std::uint32_t>> lists;
+    };
+
     std::vector<std::vector<std::uint32_t>> candidates_;  // the words still fitting, by depth
-    std::vector<Lane> left_;                              // what is left, by depth
+    std::vector<Shared> shared_;
+    std::vector<Lane> left_;  // what is left, by depth
     std::vector<Lane> have_;
     std::vector<std::uint32_t> chosen_;
     std::vector<std::uint32_t> set_;
