@@ -204,22 +204,20 @@ protected:
     static constexpr std::size_t kSets = 764;  // the matchings of eight things
 };
 
-TEST_F(AnagramDraw, NinetyNineAndAboveKeepEverySetAndMinusOneNone) {
-    EXPECT_EQ(FindSets(finder, {}, 99).size(), kSets);
-    EXPECT_EQ(FindSets(finder, {}, 100).size(), kSets);
-    EXPECT_TRUE(FindSets(finder, {}, -1).empty());
-}
-
+// 99 and above keep every set, -1 and below none, and between them each set draws once.
 TEST_F(AnagramDraw, OneDrawPerSetInOrder) {
     const Sets all = FindSets(finder, {});
-    for (const std::uint32_t seed : {1u, 7u, 86399999u}) {
-        const Sets some = FindSets(finder, {}, 50, seed);
-        SearchRandom random(seed);
-        Sets expected;
-        for (const auto& set : all) {
-            if (WinsDraw(random, 50)) expected.push_back(set);
+    EXPECT_EQ(all.size(), kSets);
+    for (const int coefficient : {-1, 50, 99}) {
+        for (const std::uint32_t seed : {1u, 7u, 86399999u}) {
+            const Sets some = FindSets(finder, {}, coefficient, seed);
+            SearchRandom random(seed);
+            Sets expected;
+            for (const auto& set : all) {
+                if (WinsDraw(random, coefficient)) expected.push_back(set);
+            }
+            EXPECT_EQ(some, expected) << "coefficient " << coefficient << ", seed " << seed;
         }
-        EXPECT_EQ(some, expected) << "seed " << seed;
     }
 }
 

@@ -135,14 +135,8 @@ TEST(FindWords, ListReplacedOrDeletedBetweenSearches) {
     dir.write("Lib.ENG", ListText({"TAT"}));
     EXPECT_EQ(FindWords(1, "TACT", 100), Words{"TAT"});
     std::filesystem::remove(dir.path() / "Lib.ENG");
-    EXPECT_THROW(FindWords(1, "TACT", 100), EFOpenError);
-}
-
-TEST(FindWords, MissingListRaisesCannotOpen) {
-    TempDir dir;
-    WorkingDirectory cwd(dir.path());
     try {
-        FindWords(1, "WORD", 50);
+        FindWords(1, "TACT", 100);
         FAIL() << "no error raised";
     } catch (const EFOpenError& error) {
         EXPECT_STREQ(error.what(), "Cannot open file Lib.ENG");
