@@ -84,11 +84,9 @@ void LineWriter::add(std::span<const std::string_view> words) {
         converter_.append(words[i], pending_);
     }
     pending_ += '\n';
-    if (pending_.size() >= kBlockSize) {
-        write();
-    } else if (!toFile_) {
-        poll();
-    }
+    // The clock is read in poll alone, which the search calls often enough: a clock read a
+    // line would cost more than the line.
+    if (pending_.size() >= kBlockSize) write();
 }
 
 void LineWriter::poll() {
