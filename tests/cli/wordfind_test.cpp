@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     CaseName());
 
-// The anagram search, length limits, letters set aside and one word tested, on small lists.
+// The anagram search's options, length limits, letters set aside and one word tested, on small
+// lists. The sets' order itself is the search's, checked in anagrams_test.cpp (HandChecked).
 struct ModeCase : NamedCase {
     std::vector<std::string> args;
     int status;
@@ -198,11 +199,6 @@ TEST_P(WordfindModes, StatusAndOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordfindModes,
     testing::Values(
-        ModeCase{{"AnagramsFewestWordsFirst"},
-                 {"-f", "words", "--anagrams", "DODO"},
-                 0,
-                 "DO DO\nDO OD\nOD OD\nDO O D\nOD O D\nO O D D\n",
-                 ""},
         ModeCase{{"AnagramsOfAPhraseUpToTwoWords"},
                  {"-f", "words", "--anagrams", "--words", "2", "DO DO"},
                  0,
