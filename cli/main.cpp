@@ -1,5 +1,6 @@
 // wordfind: the word search and the anagram search from the command line.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -16,7 +17,6 @@
 #include "cli/terminal_text.h"
 #include "search/anagrams.h"
 #include "search/find_words.h"
-#include "search/letter_pool.h"
 #include "search/list_encoding.h"
 #include "search/list_path.h"
 #include "search/typed_letters.h"
@@ -115,20 +115,16 @@ void CheckInput(const Options& options, const Search& search) {
     }
 }
 
-// The lines found go out as they are found, except a list file's word search: its lines wait
-// until the file is known whole.
-Release ReleaseFor(const Options& options, const Search& search) {
-    const bool stream = std::holds_alternative<StandardInput>(search.list);
-    return options.anagrams || stream ? Release::kAsFound : Release::kAtEnd;
-}
-
 // Runs a search that writes to output, stopping at the limit and at Ctrl+C; before each block of
 // the list, lines found go out, all of them before a read of standard input, which may wait.
+// Lines go out as they are found, except a list file's word search: its lines wait until the
+// file is known whole (the anagram search reads its list whole before its first set).
 template <class RunIt>
 int RunWriting(const Options& options, Search& search, RunIt run) {
-    LineWriter output(options.countOnly ? Printed::kCount : Printed::kLines,
-                      ReleaseFor(options, search), search.encoding);
     const bool stream = std::holds_alternative<StandardInput>(search.list);
+    LineWriter output(options.countOnly ? Printed::kCount : Printed::kLines,
+                      options.anagrams || stream ? Release::kAsFound : Release::kAtEnd,
+                      search.encoding);
     search.beforeRead = [&] {
         if (stream) {
             output.flush();

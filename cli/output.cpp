@@ -14,7 +14,7 @@ constexpr std::size_t kBlockSize = 1 << 20;
 // A line found waits at most this long for others to go out with it.
 constexpr auto kLineWait = std::chrono::milliseconds(20);
 
-bool WriteOrComplain(std::string_view text) {
+bool WriteUnlessCut(std::string_view text) {
     if (WriteToTerminal(stdout, text)) return true;
     const int error = errno;
     std::clearerr(stdout);
@@ -132,7 +132,7 @@ void LineWriter::write() {
             end = lineEnd != std::string_view::npos && lineEnd >= done ? lineEnd + 1
                                                                        : text.find('\n', end) + 1;
         }
-        cut_ = !WriteOrComplain(text.substr(done, end - done));
+        cut_ = !WriteUnlessCut(text.substr(done, end - done));
         done = end;
     }
     pending_.clear();
