@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/dll_search.h"
+#include "startup/dll_search.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/error_box.h"

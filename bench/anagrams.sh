@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Times `wordfind --anagrams` against Debian's anagram finder `an -l` on the same lists and typed
-# words (the game lists, given to `an` in small letters as UTF-8), in paired runs, with peak memory
-# and the time to the first line; then how wordfind's time grows with the typed word's length and
-# the number of words. Run from the project's root after building (make bench).
+# words (the game lists, given to `an` in small letters as UTF-8), in paired runs, with peak memory,
+# the time to the first line, wordfind's time per set printed and what `cat` of the same output
+# costs; then how wordfind's time grows with the typed word's length and the number of words. Run
+# from the project's root after building (make bench). The goal: 50 times `an` or more wherever
+# `an` takes a second or more.
 set -euo pipefail
 build=${BUILD:-build}
 runs=${RUNS:-5}
@@ -52,8 +54,18 @@ first_line_ms() {
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(date -u +%Y-%m-%d)"
 echo "Medians of $runs paired runs, wordfind then an, after no warm-up beyond the first pair"
 echo
-echo "| list | typed word | words at most | sets | wordfind | an -l | an / wordfind | wordfind peak MiB | an peak MiB | wordfind first line |"
-echo "|---|---|---|---|---|---|---|---|---|---|"
+# Median of $runs: `cat` of a file holding the output, to a pipe.
+cat_seconds() {
+    for _ in $(seq "$runs"); do
+        local t0=$EPOCHREALTIME
+        cat "$1" >/dev/null
+        seconds "$t0" "$EPOCHREALTIME"
+        echo
+    done | sort -n | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}'
+}
+
+echo "| list | typed word | words at most | sets | wordfind | an -l | an / wordfind | wordfind per set | cat of the output | wordfind peak MiB | an peak MiB | wordfind first line |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
 while read -r lang words typed; do
     typed=${typed//_/ }
     list=$([ "$lang" = ru ] && echo Lib.RUS || echo Lib.ENG)
@@ -61,7 +73,10 @@ while read -r lang words typed; do
     lower=${typed,,}
     sets=$("$wordfind" -l "$lang" --anagrams --count --words "$words" "$typed")
     read -r t_wordfind t_an ratio <<<"$(paired "$lang" "$words" "$typed")"
+    "$wordfind" -l "$lang" --anagrams --words "$words" "$typed" >"$work/output"
+    per_set=$(awk -v t="$t_wordfind" -v n="$sets" 'BEGIN {printf "%.2f", n ? t / n * 1e6 : 0}')
     echo "| $list | $typed | $words | $sets | ${t_wordfind} s | ${t_an} s | $ratio |" \
+        "${per_set} µs | $(cat_seconds "$work/output") s |" \
         "$(peak_mib "$wordfind" -l "$lang" --anagrams --words "$words" "$typed") |" \
         "$(peak_mib "$an" -d "$dict" -l "$words" "$lower") |" \
         "$(first_line_ms "$wordfind" -l "$lang" --anagrams --words "$words" "$typed") ms |"
@@ -70,6 +85,7 @@ en 3 PROGRAMMER
 en 4 THE_QUICK_BROWN_FOX
 en 4 INTERNATIONALIZATION
 en 4 WILLIAM_SHAKESPEARE
+en 4 INFORMATION_TECHNOLOGY
 ru 3 ДОСТОПРИМЕЧАТЕЛЬНОСТЬ
 ru 4 ДОСТОПРИМЕЧАТЕЛЬНОСТЬ
 CASES

@@ -78,7 +78,7 @@ void SearchOnce(const std::string& path, const std::string& typed) {
     std::size_t found = 0;
     const auto open = [&](const EntryFilter& filter) { return LoadWordList(path, filter); };
     SearchWordList(open, typed, ListEncoding::kWindows1251, 100, random,
-                   [&](std::string_view) { ++found; });
+                   [&](std::string_view) { return ++found != 0; });
     benchmark::DoNotOptimize(found);
 }
 

@@ -2,6 +2,7 @@
 // and writing to the terminal, the part of wordfind that knows the platform.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -34,3 +35,9 @@ std::string UnicodeToTerminal(std::u32string_view text);
 // written in UTF-16, so that it shows the letters whatever its code page; anywhere else (a file
 // or a pipe) the bytes go unchanged, lines ending in LF as on Linux.
 bool WriteToTerminal(std::FILE* stream, std::string_view text);
+
+// True when standard output is a file on a disk, not a terminal, a pipe or a device.
+bool OutputIsFile();
+
+// The most bytes one write to a pipe puts in whole or not at all, even when a signal cuts it short.
+std::size_t WholePipeWrite();

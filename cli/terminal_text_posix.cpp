@@ -1,6 +1,8 @@
 // Terminal text on POSIX: the C library's multibyte functions, which follow the locale set by
 // setlocale(LC_ALL, ""); wchar_t holds Unicode on the systems we build for.
 #include <langinfo.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <clocale>
@@ -62,3 +64,10 @@ std::string UnicodeToTerminal(std::u32string_view text) {
 bool WriteToTerminal(std::FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
+
+bool OutputIsFile() {
+    struct stat status {};
+    return fstat(STDOUT_FILENO, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::size_t WholePipeWrite() { return PIPE_BUF; }

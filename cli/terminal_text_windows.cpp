@@ -88,3 +88,9 @@ bool WriteToTerminal(std::FILE* stream, std::string_view text) {
     }
     return true;
 }
+
+bool OutputIsFile() { return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_DISK; }
+
+// Windows promises no such size; pieces as small as Linux's keep what a cancelled write may cut
+// as small.
+std::size_t WholePipeWrite() { return 4096; }

@@ -3,7 +3,7 @@
 # KnownDLLs and API sets). The DLLs below, which Qt's Windows parts import, are outside that
 # set, so the programs name none of them in their import tables: each comes from an import
 # library of the same name whose functions load the DLL at their first call, which is after
-# main kept every DLL search to the system folder (app/dll_search.h).
+# main kept every DLL search to the system folder (startup/dll_search.h).
 #
 # The libraries are made at configure time from MinGW's own, in a folder searched before
 # MinGW's, so the -luxtheme on Qt's link line finds ours.

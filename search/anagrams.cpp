@@ -5,56 +5,22 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "search/guarded_fields.h"
 #include "search/letter_pool.h"
 
 namespace {
 
 using Lane = std::uint64_t;
 
-// The pool's letters are counted in fields packed into 64-bit lanes, a field for each distinct
-// letter, wide enough for its count in the pool and a guard bit above that; no field straddles
-// two lanes. What is left of the pool holds count + guard in each field, a word just its count.
-// For the pool NOON (fields N: 3 bits, guard 4; O: 3 bits, guard 4) and the word ON:
-//
-//     field                 O     N
-//     left: count + guard   110   110
-//     word ON               001   001
-//     difference            101   101   both guards stand: ON fits, and 101 101 is what is left
-//     word OOO              011   000
-//     difference            011   110   O's guard cleared: one O too many
-//
-// A word that fits takes at most a field's count, so no field borrows from the next. What is
-// left after a word that fits is again count + guard in each field, ready for the next word,
-// and two multisets of letters are equal exactly when their lanes are.
-struct Fields {
-    std::size_t lanes = 0;
-    std::vector<Lane> guards;  // the guard bit of every field
-    std::vector<Lane> ones;    // the lowest bit of every field
-    std::vector<unsigned> laneOf;
-    std::vector<unsigned> shiftOf;
-
-    // counts[f]: how often the f-th distinct letter stands in the pool.
-    explicit Fields(const std::vector<std::uint32_t>& counts) {
-        unsigned shift = 64;
-        for (const std::uint32_t count : counts) {
-            const auto width = static_cast<unsigned>(std::bit_width(count)) + 1;
-            if (shift + width > 64) {
-                ++lanes;
-                guards.push_back(0);
-                ones.push_back(0);
-                shift = 0;
-            }
-            laneOf.push_back(static_cast<unsigned>(lanes - 1));
-            shiftOf.push_back(shift);
-            guards.back() |= Lane{1} << (shift + width - 1);
-            ones.back() |= Lane{1} << shift;
-            shift += width;
-        }
-    }
-};
+// An invariant the search relies on, checked in every build: each check stands where a step
+// costs far more than it.
+void Require(bool holds, const char* what) {
+    if (!holds) throw std::logic_error(std::string("anagram search: ") + what);
+}
 
 Lane Mix(Lane h) {
     h ^= h >> 31;
@@ -62,47 +28,57 @@ Lane Mix(Lane h) {
     return h ^ (h >> 29);
 }
 
-}  // namespace
-
-struct AnagramFinder::Words {
-    std::u32string letters;  // the pool's distinct letters, in order
-    std::vector<Lane> pool;  // the pool as what is left before any word: counts + guards
-    std::size_t poolLetters = 0;
-    bool usable = true;  // false when the pool holds a '!', which no word can use up
-    std::vector<Lane> guards;
-    std::vector<Lane> ones;
+// The lane layout. The pool's letters are counted in guarded fields (guarded_fields.h) packed
+// into 64-bit lanes, a field for each distinct letter, wide enough for its count in the pool and
+// its guard; no field straddles two lanes. What is left of the pool holds count + guard in each
+// field, a word just its counts.
+//
+// No field borrows from the next, whether the word fits or not: every word read has no more of a
+// letter than the pool (the reader keeps only words the pool can make; WordTable::add checks
+// it), and the guard stands above the pool's count, so count + guard - the word's count stays
+// above zero even where none of the letter is left. What is left after a word that fits is
+// again count + guard in each field, ready for the next word, and two multisets of letters are
+// equal exactly when their lanes are.
+struct LaneLayout {
     std::size_t lanes = 0;
+    std::vector<GuardedFields<Lane>> fields;  // a lane's guards and lowest bits
+    std::vector<unsigned> laneOf;             // by distinct letter
+    std::vector<unsigned> shiftOf;
 
-    // The words read, in list order, and for each its letters' number, counts and the guard
-    // bits of the letters it has.
-    std::vector<std::string> text;
-    std::vector<std::uint32_t> length;
-    std::vector<Lane> counts;
-    std::vector<Lane> present;
-    std::vector<std::uint32_t> longestFrom;  // the longest word at or after each
-    std::uint32_t shortest = 0;
+    // counts[f]: how often the f-th distinct letter stands in the pool.
+    explicit LaneLayout(const std::vector<std::uint32_t>& counts) {
+        unsigned shift = 64;
+        for (const std::uint32_t count : counts) {
+            const unsigned width = GuardedFieldWidth(count);
+            if (shift + width > 64) {
+                ++lanes;
+                fields.emplace_back();
+                shift = 0;
+            }
+            laneOf.push_back(static_cast<unsigned>(lanes - 1));
+            shiftOf.push_back(shift);
+            fields.back().guards |= Lane{1} << (shift + width - 1);
+            fields.back().ones |= Lane{1} << shift;
+            shift += width;
+        }
+    }
 
-    // Words of the same letters form a group, found by the lanes of its letters with guards, as
-    // what is left of a pool is held. The table holds group + 1 in open addressing, 0 for none.
-    std::vector<Lane> groupKeys;
-    std::vector<std::uint32_t> groupStart;  // group g's words: members[start[g], start[g + 1])
-    std::vector<std::uint32_t> members;     // in list order within a group
-    std::vector<std::uint32_t> table;
+    // The lanes with every guard standing and no letter counted.
+    std::vector<Lane> guards() const {
+        std::vector<Lane> lanesOf;
+        for (const auto& lane : fields) lanesOf.push_back(lane.guards);
+        return lanesOf;
+    }
 
-    const Lane* countsOf(std::uint32_t word) const { return &counts[word * lanes]; }
-    const Lane* presentOf(std::uint32_t word) const { return &present[word * lanes]; }
-
-    bool fits(const Lane* left, std::uint32_t word) const {
-        const Lane* wanted = countsOf(word);
+    bool fits(const Lane* left, const Lane* word) const {
         for (std::size_t l = 0; l < lanes; ++l) {
-            if (((left[l] - wanted[l]) & guards[l]) != guards[l]) return false;
+            if (!fields[l].fits(left[l], word[l])) return false;
         }
         return true;
     }
 
-    void subtract(const Lane* left, std::uint32_t word, Lane* rest) const {
-        const Lane* wanted = countsOf(word);
-        for (std::size_t l = 0; l < lanes; ++l) rest[l] = left[l] - wanted[l];
+    void subtract(const Lane* left, const Lane* word, Lane* rest) const {
+        for (std::size_t l = 0; l < lanes; ++l) rest[l] = left[l] - word[l];
     }
 
     Lane hash(const Lane* key) const {
@@ -110,68 +86,49 @@ struct AnagramFinder::Words {
         for (std::size_t l = 0; l < lanes; ++l) h = Mix(h ^ key[l]);
         return h;
     }
+};
 
-    // The group of words whose letters are exactly those left, or -1 when there is none.
-    std::int64_t groupOf(const Lane* left) const {
-        const std::size_t mask = table.size() - 1;
-        for (std::size_t slot = hash(left) & mask;; slot = (slot + 1) & mask) {
-            const std::uint32_t entry = table[slot];
-            if (entry == 0) return -1;
-            if (std::equal(left, left + lanes, &groupKeys[(entry - 1) * lanes])) return entry - 1;
-        }
-    }
+// The word table: the words read, in list order, each with its letters' number, counts, the
+// guards of the letters it has, and the longest word at or after it.
+struct WordTable {
+    std::size_t lanes = 0;
+    std::vector<std::string> text;
+    std::vector<std::uint32_t> length;
+    std::vector<Lane> counts;
+    std::vector<Lane> present;
+    std::vector<std::uint32_t> longestFrom;
+    std::uint32_t shortest = 0;
+
+    const Lane* countsOf(std::uint32_t word) const { return &counts[word * lanes]; }
+    const Lane* presentOf(std::uint32_t word) const { return &present[word * lanes]; }
 
     std::int64_t indexOf(std::string_view word) const {
         const auto found = std::find(text.begin(), text.end(), word);
         return found == text.end() ? -1 : found - text.begin();
     }
 
-    void add(std::string_view entry, const std::u32string& entryLetters, const Fields& fields) {
+    // letters: the pool's distinct letters in order; pool: the pool as lanes.
+    void add(std::string_view entry, const std::u32string& entryLetters,
+             const std::u32string& letters, const LaneLayout& layout,
+             const std::vector<Lane>& pool) {
+        Require(!entryLetters.empty(), "a word of no letters");
         const std::size_t at = counts.size();
         counts.resize(at + lanes);
         for (const char32_t c : entryLetters) {
             const auto f = static_cast<std::size_t>(
                 std::lower_bound(letters.begin(), letters.end(), c) - letters.begin());
-            counts[at + fields.laneOf[f]] += Lane{1} << fields.shiftOf[f];
+            Require(f < letters.size() && letters[f] == c, "a word's letter is not the pool's");
+            counts[at + layout.laneOf[f]] += Lane{1} << layout.shiftOf[f];
         }
+        Require(layout.fits(pool.data(), &counts[at]), "a word has more of a letter than the pool");
         for (std::size_t l = 0; l < lanes; ++l) {
-            // A field's count + guard - 1 reaches the guard exactly when the count is not 0.
-            present.push_back((counts[at + l] + guards[l] - ones[l]) & guards[l]);
+            present.push_back(layout.fields[l].nonzero(counts[at + l]));
         }
         text.emplace_back(entry);
         length.push_back(static_cast<std::uint32_t>(entryLetters.size()));
     }
 
-    void group() {
-        std::unordered_map<Lane, std::vector<std::uint32_t>> byHash;
-        std::vector<std::vector<std::uint32_t>> groups;
-        std::vector<Lane> key(lanes);
-        for (std::uint32_t word = 0; word < text.size(); ++word) {
-            for (std::size_t l = 0; l < lanes; ++l) key[l] = countsOf(word)[l] + guards[l];
-            auto& candidates = byHash[hash(key.data())];
-            const auto same = std::find_if(candidates.begin(), candidates.end(), [&](auto g) {
-                return std::equal(key.begin(), key.end(), &groupKeys[g * lanes]);
-            });
-            if (same != candidates.end()) {
-                groups[*same].push_back(word);
-                continue;
-            }
-            candidates.push_back(static_cast<std::uint32_t>(groups.size()));
-            groups.push_back({word});
-            groupKeys.insert(groupKeys.end(), key.begin(), key.end());
-        }
-        for (const auto& words : groups) {
-            groupStart.push_back(static_cast<std::uint32_t>(members.size()));
-            members.insert(members.end(), words.begin(), words.end());
-        }
-        groupStart.push_back(static_cast<std::uint32_t>(members.size()));
-        table.assign(std::bit_ceil(2 * groups.size() + 1), 0);
-        const std::size_t mask = table.size() - 1;
-        for (std::uint32_t g = 0; g < groups.size(); ++g) {
-            std::size_t slot = hash(&groupKeys[g * lanes]) & mask;
-            while (table[slot] != 0) slot = (slot + 1) & mask;
-            table[slot] = g + 1;
-        }
+    void finish() {
         longestFrom.assign(text.size() + 1, 0);
         for (std::size_t word = text.size(); word-- > 0;) {
             longestFrom[word] = std::max(longestFrom[word + 1], length[word]);
@@ -180,65 +137,157 @@ struct AnagramFinder::Words {
     }
 };
 
-AnagramFinder::AnagramFinder(const ListOpener& open, std::string_view letters,
-                             ListEncoding encoding, const LengthLimits& lengths)
-    : words_(std::make_unique<Words>()) {
-    Words& w = *words_;
-    const std::u32string poolLetters = DecodeEntry(letters, encoding);
-    w.poolLetters = poolLetters.size();
-    w.usable = poolLetters.find(char32_t{kUsedMarker}) == std::u32string::npos;
-    w.letters = poolLetters;
-    std::sort(w.letters.begin(), w.letters.end());
-    w.letters.erase(std::unique(w.letters.begin(), w.letters.end()), w.letters.end());
-    std::vector<std::uint32_t> letterCounts(w.letters.size());
-    for (const char32_t c : poolLetters) {
-        ++letterCounts[std::lower_bound(w.letters.begin(), w.letters.end(), c) - w.letters.begin()];
-    }
-    const Fields fields(letterCounts);
-    w.lanes = fields.lanes;
-    w.guards = fields.guards;
-    w.ones = fields.ones;
-    w.pool = w.guards;
-    for (std::size_t f = 0; f < letterCounts.size(); ++f) {
-        w.pool[fields.laneOf[f]] += Lane{letterCounts[f]} << fields.shiftOf[f];
-    }
-    std::unordered_set<std::string> seen;
-    FindEntries(open, WordRules{letters, {}, encoding, lengths}, [&](std::string_view entry) {
-        if (!w.usable || entry.find(static_cast<char>(kUsedMarker)) != std::string_view::npos) {
-            return;
+// The group index: words of the same letters form a group, found by the lanes of its letters
+// with guards, as what is left of a pool is held. The table holds group + 1 in open addressing,
+// 0 for none.
+struct GroupIndex {
+    std::vector<Lane> keys;
+    std::vector<std::uint32_t> start;    // group g's words: members[start[g], start[g + 1])
+    std::vector<std::uint32_t> members;  // in list order within a group
+    std::vector<std::uint32_t> groupOfWord;
+    std::vector<std::uint32_t> table;
+
+    std::size_t size(std::uint32_t group) const { return start[group + 1] - start[group]; }
+
+    // The group of words whose letters are exactly those left, or -1 when there is none.
+    std::int64_t groupOf(const Lane* left, const LaneLayout& layout) const {
+        const std::size_t lanes = layout.lanes;
+        const std::size_t mask = table.size() - 1;
+        for (std::size_t slot = layout.hash(left) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t entry = table[slot];
+            if (entry == 0) return -1;
+            if (std::equal(left, left + lanes, &keys[(entry - 1) * lanes])) return entry - 1;
         }
-        if (!seen.emplace(entry).second) return;
-        w.add(entry, DecodeEntry(entry, encoding), fields);
+    }
+
+    void build(const WordTable& words, const LaneLayout& layout) {
+        const std::size_t lanes = layout.lanes;
+        std::unordered_map<Lane, std::vector<std::uint32_t>> byHash;
+        std::vector<std::vector<std::uint32_t>> groups;
+        std::vector<Lane> key(lanes);
+        for (std::uint32_t word = 0; word < words.text.size(); ++word) {
+            for (std::size_t l = 0; l < lanes; ++l) {
+                key[l] = words.countsOf(word)[l] + layout.fields[l].guards;
+            }
+            auto& candidates = byHash[layout.hash(key.data())];
+            const auto same = std::find_if(candidates.begin(), candidates.end(), [&](auto g) {
+                return std::equal(key.begin(), key.end(), &keys[g * lanes]);
+            });
+            if (same != candidates.end()) {
+                groups[*same].push_back(word);
+                continue;
+            }
+            candidates.push_back(static_cast<std::uint32_t>(groups.size()));
+            groups.push_back({word});
+            keys.insert(keys.end(), key.begin(), key.end());
+        }
+        groupOfWord.resize(words.text.size());
+        for (const auto& group : groups) {
+            for (const std::uint32_t word : group) {
+                groupOfWord[word] = static_cast<std::uint32_t>(start.size());
+            }
+            start.push_back(static_cast<std::uint32_t>(members.size()));
+            members.insert(members.end(), group.begin(), group.end());
+        }
+        start.push_back(static_cast<std::uint32_t>(members.size()));
+        table.assign(std::bit_ceil(2 * groups.size() + 1), 0);
+        const std::size_t mask = table.size() - 1;
+        for (std::uint32_t g = 0; g < groups.size(); ++g) {
+            std::size_t slot = layout.hash(&keys[g * lanes]) & mask;
+            while (table[slot] != 0) slot = (slot + 1) & mask;
+            table[slot] = g + 1;
+        }
+    }
+};
+
+// The pool's distinct letters, in order, and how often each stands in it.
+struct PoolLetters {
+    std::u32string letters;
+    std::vector<std::uint32_t> counts;
+
+    explicit PoolLetters(const std::u32string& pool) : letters(pool) {
+        std::sort(letters.begin(), letters.end());
+        letters.erase(std::unique(letters.begin(), letters.end()), letters.end());
+        counts.resize(letters.size());
+        for (const char32_t c : pool) {
+            ++counts[std::lower_bound(letters.begin(), letters.end(), c) - letters.begin()];
+        }
+    }
+};
+
+}  // namespace
+
+// What the search reads: the pool as lanes, the words read and their groups.
+struct AnagramFinder::Tables {
+    explicit Tables(const PoolLetters& distinct)
+        : letters(distinct.letters), layout(distinct.counts), pool(layout.guards()) {
+        for (std::size_t f = 0; f < distinct.counts.size(); ++f) {
+            pool[layout.laneOf[f]] += Lane{distinct.counts[f]} << layout.shiftOf[f];
+        }
+        words.lanes = layout.lanes;
+    }
+
+    bool fits(const Lane* left, std::uint32_t word) const {
+        return layout.fits(left, words.countsOf(word));
+    }
+    void subtract(const Lane* left, std::uint32_t word, Lane* rest) const {
+        layout.subtract(left, words.countsOf(word), rest);
+    }
+
+    std::u32string letters;  // the pool's distinct letters, in order
+    LaneLayout layout;
+    std::vector<Lane> pool;  // the pool as what is left before any word: counts + guards
+    std::size_t poolLetters = 0;
+    bool usable = true;  // false when the pool holds a '!', which no word can use up
+    WordTable words;
+    GroupIndex groups;
+};
+
+AnagramFinder::AnagramFinder(const ListOpener& open, std::string_view letters,
+                             ListEncoding encoding, const LengthLimits& lengths) {
+    const std::u32string poolLetters = DecodeEntry(letters, encoding);
+    tables_ = std::make_unique<Tables>(PoolLetters(poolLetters));
+    Tables& t = *tables_;
+    t.poolLetters = poolLetters.size();
+    t.usable = poolLetters.find(char32_t{kUsedMarker}) == std::u32string::npos;
+    std::unordered_set<std::string> seen;
+    // An entry of no letters would stand in a set any number of times: it stands in none.
+    FindEntries(open, WordRules{letters, {}, encoding, lengths}, [&](std::string_view entry) {
+        if (!t.usable || entry.empty() ||
+            entry.find(static_cast<char>(kUsedMarker)) != std::string_view::npos) {
+            return true;
+        }
+        if (seen.emplace(entry).second) {
+            t.words.add(entry, DecodeEntry(entry, encoding), t.letters, t.layout, t.pool);
+        }
+        return true;
     });
-    w.group();
+    t.words.finish();
+    t.groups.build(t.words, t.layout);
 }
 
 AnagramFinder::AnagramFinder(AnagramFinder&&) noexcept = default;
 AnagramFinder& AnagramFinder::operator=(AnagramFinder&&) noexcept = default;
 AnagramFinder::~AnagramFinder() = default;
 
-bool AnagramFinder::holds(std::string_view word) const { return words_->indexOf(word) >= 0; }
-
-namespace {
+bool AnagramFinder::holds(std::string_view word) const { return tables_->words.indexOf(word) >= 0; }
 
 // One search for sets, a number of words at a time. A set is chosen as a sequence of words in
 // list order, each at or after the one before, so that each set is met once and the sets come
 // in the order promised; each step keeps only the words that still fit what is left.
-class SetSearch {
+class AnagramFinder::SetSearch {
 public:
-    using Words = AnagramFinder::Words;
-
-    SetSearch(const Words& words, const AnagramQuery& query, int coefficient, SearchRandom& random,
-              const AnagramSink& sink)
-        : w_(words), coefficient_(coefficient), random_(random), sink_(sink) {
+    SetSearch(const Tables& tables, const AnagramQuery& query, int coefficient,
+              SearchRandom& random, const AnagramSink& sink)
+        : t_(tables), coefficient_(coefficient), random_(random), sink_(sink) {
         if (!query.containing.empty()) {
-            const std::int64_t index = w_.indexOf(query.containing);
+            const std::int64_t index = t_.words.indexOf(query.containing);
             if (index < 0)
                 throw std::invalid_argument("the word to contain is not among those read");
             containing_ = static_cast<std::uint32_t>(index);
         }
         for (const auto& word : query.leftOut) {
-            const std::int64_t index = w_.indexOf(word);
+            const std::int64_t index = t_.words.indexOf(word);
             if (index < 0) leftOutPossible_ = false;
             leftOut_.push_back(static_cast<std::uint32_t>(index));
         }
@@ -247,88 +296,121 @@ public:
     }
 
     bool run() {
-        if (!w_.usable || w_.text.empty() || maxWords_ == 0) return true;
-        const std::size_t lanes = w_.lanes;
-        std::vector<Lane> start = w_.pool;
-        std::size_t letters = w_.poolLetters;
+        if (!t_.usable || t_.words.text.empty() || maxWords_ == 0) return true;
+        const std::size_t lanes = t_.layout.lanes;
+        std::vector<Lane> start = t_.pool;
+        std::size_t letters = t_.poolLetters;
         std::size_t restWords = maxWords_;
         if (containing_ >= 0) {
-            w_.subtract(w_.pool.data(), static_cast<std::uint32_t>(containing_), start.data());
-            letters -= w_.length[containing_];
+            t_.subtract(t_.pool.data(), static_cast<std::uint32_t>(containing_), start.data());
+            letters -= t_.words.length[containing_];
             --restWords;
             if (letters == 0) return report(0);
         }
         std::vector<std::uint32_t> first;
-        for (std::uint32_t word = 0; word < w_.text.size(); ++word) {
-            if (w_.fits(start.data(), word)) first.push_back(word);
+        for (std::uint32_t word = 0; word < t_.words.text.size(); ++word) {
+            if (t_.fits(start.data(), word)) first.push_back(word);
         }
         if (first.empty()) return true;
-        const std::size_t fewest = (letters + w_.longestFrom[0] - 1) / w_.longestFrom[0];
-        const std::size_t most = std::min(restWords, letters / w_.shortest);
+        // Every word read has a letter (see add), so neither length below is 0.
+        Require(t_.words.shortest > 0 && t_.words.longestFrom[0] > 0, "a word of no letters");
+        const std::size_t fewest =
+            (letters + t_.words.longestFrom[0] - 1) / t_.words.longestFrom[0];
+        const std::size_t most = std::min(restWords, letters / t_.words.shortest);
         candidates_.resize(most + 1);
         candidates_[0] = std::move(first);
+        shared_.resize(most + 1);
+        for (auto& shared : shared_) shared.slotOf.assign(t_.groups.start.size() - 1, kNoSlot);
         left_.resize((most + 1) * lanes);
         have_.resize(lanes);
         chosen_.resize(most + 1);
         for (std::size_t k = std::max<std::size_t>(fewest, 1); k <= most; ++k) {
-            const bool goOn =
-                k == 1 ? complete(start.data(), 0, 0) : extend(0, start.data(), letters, k);
+            const bool goOn = k == 1 ? complete(start.data(), 0, 0)
+                                     : extend(0, candidates_[0], start.data(), letters, k);
             if (!goOn) return false;
         }
         return true;
     }
 
 private:
-    // Chooses `wanted` more words (at least 2), the first from candidates_[depth], to spell
-    // exactly the letters left.
-    bool extend(std::size_t depth, const Lane* left, std::size_t letters, std::size_t wanted) {
-        const std::size_t lanes = w_.lanes;
-        const std::vector<std::uint32_t>& candidates = candidates_[depth];
+    // Chooses `wanted` more words (at least 2), the first from candidates, to spell exactly the
+    // letters left. Words of the same letters leave the same rest and keep the same words after
+    // them: the first of a group met here filters the words once, and each later one takes the
+    // part of that list from itself on.
+    bool extend(std::size_t depth, std::span<const std::uint32_t> candidates, const Lane* left,
+                std::size_t letters, std::size_t wanted) {
+        const std::size_t lanes = t_.layout.lanes;
+        Shared& shared = shared_[depth];
         std::vector<std::uint32_t>& next = candidates_[depth + 1];
         Lane* rest = &left_[(depth + 1) * lanes];
         const std::size_t restWanted = wanted - 1;
-        for (std::size_t p = 0; p < candidates.size(); ++p) {
-            if ((++steps_ & 4095) == 0 && !sink_.keepGoing()) return false;
+        bool goOn = true;
+        for (std::size_t p = 0; p < candidates.size() && goOn; ++p) {
+            if ((++steps_ & 4095) == 0 && !sink_.keepGoing()) {
+                goOn = false;
+                break;
+            }
             const std::uint32_t word = candidates[p];
-            const std::size_t restLetters = letters - w_.length[word];
+            const std::size_t restLetters = letters - t_.words.length[word];
             // The rest in restWanted words, none before this one in the list.
-            if (restLetters < restWanted * w_.shortest ||
-                restLetters > restWanted * w_.longestFrom[word]) {
+            if (restLetters < restWanted * t_.words.shortest ||
+                restLetters > restWanted * t_.words.longestFrom[word]) {
                 continue;
             }
-            w_.subtract(left, word, rest);
+            t_.subtract(left, word, rest);
             chosen_[depth] = word;
             if (restWanted == 1) {
-                if (!complete(rest, word, depth + 1)) return false;
+                goOn = complete(rest, word, depth + 1);
                 continue;
             }
-            const std::size_t longest = restLetters - (restWanted - 1) * w_.shortest;
-            next.clear();
+            const std::uint32_t group = t_.groups.groupOfWord[word];
+            std::span<const std::uint32_t> after;
+            if (shared.slotOf[group] != kNoSlot) {
+                const std::vector<std::uint32_t>& fitting = shared.lists[shared.slotOf[group]];
+                after = std::span<const std::uint32_t>(
+                    std::lower_bound(fitting.begin(), fitting.end(), word), fitting.end());
+            } else {
+                const std::size_t longest = restLetters - (restWanted - 1) * t_.words.shortest;
+                const bool grouped = t_.groups.size(group) > 1;
+                std::vector<std::uint32_t>* fitting = &next;
+                if (grouped) {
+                    shared.slotOf[group] = static_cast<std::uint32_t>(shared.used.size());
+                    shared.used.push_back(group);
+                    if (shared.lists.size() < shared.used.size()) shared.lists.emplace_back();
+                    fitting = &shared.lists[shared.used.size() - 1];
+                }
+                fitting->clear();
+                for (std::size_t q = p; q < candidates.size(); ++q) {
+                    const std::uint32_t other = candidates[q];
+                    if (t_.words.length[other] > longest || !t_.fits(rest, other)) continue;
+                    fitting->push_back(other);
+                }
+                after = *fitting;
+            }
             std::fill(have_.begin(), have_.end(), 0);
-            for (std::size_t q = p; q < candidates.size(); ++q) {
-                const std::uint32_t other = candidates[q];
-                if (w_.length[other] > longest || !w_.fits(rest, other)) continue;
-                next.push_back(other);
-                const Lane* present = w_.presentOf(other);
+            for (const std::uint32_t other : after) {
+                const Lane* present = t_.words.presentOf(other);
                 for (std::size_t l = 0; l < lanes; ++l) have_[l] |= present[l];
             }
             // Every letter left must be in some word still to come.
             bool covered = true;
             for (std::size_t l = 0; l < lanes; ++l) {
-                const Lane need = (rest[l] - w_.ones[l]) & w_.guards[l];
+                const Lane need = t_.layout.fields[l].remaining(rest[l]);
                 covered = covered && (need & ~have_[l]) == 0;
             }
-            if (covered && !extend(depth + 1, rest, restLetters, restWanted)) return false;
+            if (covered) goOn = extend(depth + 1, after, rest, restLetters, restWanted);
         }
-        return true;
+        for (const std::uint32_t group : shared.used) shared.slotOf[group] = kNoSlot;
+        shared.used.clear();
+        return goOn;
     }
 
     // The last word: those of exactly the letters left, none before `from` in the list.
     bool complete(const Lane* left, std::uint32_t from, std::size_t depth) {
-        const std::int64_t group = w_.groupOf(left);
+        const std::int64_t group = t_.groups.groupOf(left, t_.layout);
         if (group < 0) return true;
-        const auto begin = w_.members.begin() + w_.groupStart[group];
-        const auto end = w_.members.begin() + w_.groupStart[group + 1];
+        const auto begin = t_.groups.members.begin() + t_.groups.start[group];
+        const auto end = t_.groups.members.begin() + t_.groups.start[group + 1];
         for (auto word = std::lower_bound(begin, end, from); word != end; ++word) {
             chosen_[depth] = *word;
             if (!report(depth + 1)) return false;
@@ -353,11 +435,11 @@ private:
         if (leftOutPossible_ && set_ == leftOut_) return true;
         if (!WinsDraw(random_, coefficient_)) return true;
         views_.clear();
-        for (const std::uint32_t word : set_) views_.push_back(w_.text[word]);
+        for (const std::uint32_t word : set_) views_.push_back(t_.words.text[word]);
         return sink_.found(views_);
     }
 
-    const Words& w_;
+    const Tables& t_;
     int coefficient_;
     SearchRandom& random_;
     const AnagramSink& sink_;
@@ -366,8 +448,18 @@ private:
     std::vector<std::uint32_t> leftOut_;
     bool leftOutPossible_ = true;
 
+    // The words still fitting after the word chosen at a depth, for the groups of more than one
+    // word met at that depth so far: slotOf[group] indexes lists, or is kNoSlot.
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+    struct Shared {
+        std::vector<std::uint32_t> slotOf;
+        std::vector<std::uint32_t> used;
+        std::vector<std::vector<std::uint32_t>> lists;
+    };
+
     std::vector<std::vector<std::uint32_t>> candidates_;  // the words still fitting, by depth
-    std::vector<Lane> left_;                              // what is left, by depth
+    std::vector<Shared> shared_;
+    std::vector<Lane> left_;  // what is left, by depth
     std::vector<Lane> have_;
     std::vector<std::uint32_t> chosen_;
     std::vector<std::uint32_t> set_;
@@ -375,9 +467,7 @@ private:
     std::size_t steps_ = 0;
 };
 
-}  // namespace
-
 bool AnagramFinder::find(const AnagramQuery& query, int coefficient, SearchRandom& random,
                          const AnagramSink& sink) const {
-    return SetSearch(*words_, query, coefficient, random, sink).run();
+    return SetSearch(*tables_, query, coefficient, random, sink).run();
 }

@@ -55,8 +55,9 @@ public:
     bool find(const AnagramQuery& query, int coefficient, SearchRandom& random,
               const AnagramSink& sink) const;
 
-    struct Words;
-
 private:
-    std::unique_ptr<Words> words_;
+    struct Tables;
+    class SetSearch;
+
+    std::unique_ptr<Tables> tables_;
 };

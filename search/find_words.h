@@ -9,6 +9,7 @@
 #include "search/length_limits.h"
 #include "search/list_encoding.h"
 #include "search/list_search.h"
+#include "search/word_list.h"
 
 // The language's list in the working directory, else the one in installedFolder (the installed
 // lists' folder; empty for the working directory's alone).
@@ -42,7 +43,12 @@ struct Search {
     std::u32string usedLetters;
     LengthLimits lengths;
     int coefficient = 100;
+    // Asked before each block of the list is read (see BeforeRead); none for the window.
+    BeforeRead beforeRead;
 };
+
+// Whether the letters are the typed word's as typed, or a phrase's with its spaces left out.
+enum class Spaces { kKept, kLeftOut };
 
 // Opens the list the search reads.
 ListOpener OpenerFor(const Search& search);
@@ -50,13 +56,18 @@ ListOpener OpenerFor(const Search& search);
 // The search's pool of letters in the list's encoding: the typed word, with the used letters
 // taken out and, for anagrams, the spaces. Raises std::invalid_argument when the typed word
 // lacks a used letter.
-std::string LettersFor(const Search& search, bool phrase = false);
+std::string LettersFor(const Search& search, Spaces spaces = Spaces::kKept);
 
 // Runs the search with a draw seeded from the time of day, calling accept with each accepted
-// entry, in list order and as the list's bytes. The typed word is left out and the length limits
-// kept. Raises EFOpenError when the list cannot be opened, and std::runtime_error when it cannot
-// be read whole (see WordList::next).
-void RunSearch(const Search& search, const AcceptWord& accept);
+// entry, in list order and as the list's bytes, until accept returns false. The typed word is
+// left out and the length limits kept. Raises EFOpenError when the list cannot be opened, and
+// std::runtime_error when it cannot be read whole (see WordList::next). Returns false when
+// accept or search.beforeRead stopped it.
+bool RunSearch(const Search& search, const AcceptWord& accept);
+
+// True when RunSearch, over a list holding this entry (in the list's encoding), would find it
+// before its draw: the search's own rules, asked about one entry.
+bool SearchFinds(const Search& search, std::string_view entry);
 
 // One search as the window runs it: the language's game list, from the working directory or
 // else installed, the typed word in Windows-1251 as the window converts it. Returns the accepted

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "search/guarded_fields.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ std::uint32_t OutsideNumber(const std::u32string& characters) {
 
 }  // namespace
 
-// The packed test. Each pool letter gets a field of w bits whose top bit is a guard, G = 2^(w-1)
-// above the largest count; every letter outside the pool shares one more field, whose pool count
-// is 0. The pool holds count + G in each field, a word the sum of one per letter in the fields
-// of its letters. For the pool ABB and the word BBB (w = 3, G = 4):
+// The packed test, in guarded fields (guarded_fields.h) of one width w, its guard G = 2^(w-1)
+// above the pool's length: a field for each pool letter, and one more that every letter outside
+// the pool shares, whose pool count is 0. The pool holds count + G in each field, a word the sum
+// of one per letter in the fields of its letters. For the pool ABB and the word BBB (w = 3):
 //
 //     field            outside   B     A
 //     pool + guards    100       110   101
@@ -38,17 +39,17 @@ std::uint32_t OutsideNumber(const std::u32string& characters) {
 //     difference       100       011   101   guard of B cleared: one B too many
 //
 // A word of fewer than G letters puts at most G - 1 into a field, so no field borrows from the
-// next, and the word can be made exactly when every guard survives. One add per letter, no
+// next, and the word can be made exactly when every guard stands. One add per letter, no
 // branch, and nothing to give back.
 struct LetterPool::Counts {
     // counts[n]: how often letter n stands in the pool; 0 for '!', which is never usable.
     Counts(std::vector<std::uint32_t> letterCounts, std::size_t poolLength)
         : counts(std::move(letterCounts)) {
         counts[kUsedMarker] = 0;
-        const auto width = static_cast<unsigned>(std::bit_width(poolLength)) + 1;
-        std::size_t fields = 1;  // the field of the letters outside the pool
-        for (const std::uint32_t count : counts) fields += count != 0;
-        if (fields * width > kPackedBits) return;
+        const unsigned width = GuardedFieldWidth(poolLength);
+        std::size_t fieldCount = 1;  // the field of the letters outside the pool
+        for (const std::uint32_t count : counts) fieldCount += count != 0;
+        if (fieldCount * width > kPackedBits) return;
         packed = true;
         const PackedCounts guard = PackedCounts{1} << (width - 1);
         packedLimit = static_cast<std::size_t>(guard);
@@ -57,14 +58,14 @@ struct LetterPool::Counts {
             if (counts[n] == 0) continue;
             packedLetter[n] = PackedCounts{1} << shift;
             packedPool |= (PackedCounts{counts[n]} + guard) << shift;
-            guards |= guard << shift;
+            fields.guards |= guard << shift;
             shift += width;
         }
         for (std::size_t n = 0; n < std::min(counts.size(), packedLetter.size()); ++n) {
             if (counts[n] == 0 && n != kUsedMarker) packedLetter[n] = PackedCounts{1} << shift;
         }
         packedPool |= guard << shift;
-        guards |= guard << shift;
+        fields.guards |= guard << shift;
     }
 
     // The test itself, on letters given as bytes or as numbers, '!' among them or not.
@@ -73,7 +74,7 @@ struct LetterPool::Counts {
         if (!packed || word.size() >= packedLimit) return canMakeCounting(word);
         PackedCounts wanted = 0;
         for (const auto letter : word) wanted += packedLetter[NumberOf(letter)];
-        return ((packedPool - wanted) & guards) == guards;
+        return fields.fits(packedPool, wanted);
     }
 
     template <class Letters>
@@ -101,8 +102,8 @@ struct LetterPool::Counts {
     // has at most 64 fields, so its numbers fit the table whichever way letters are numbered.
     bool packed = false;
     PackedCounts packedPool = 0;
-    PackedCounts guards = 0;
-    std::size_t packedLimit = 0;  // words shorter than this may use the packed counts
+    GuardedFields<PackedCounts> fields;  // the guards; the test needs no lowest bits
+    std::size_t packedLimit = 0;         // words shorter than this may use the packed counts
     std::array<PackedCounts, 256> packedLetter{};
 
     // A UTF-8 pool's distinct characters other than '!', in order, and a reused buffer for the

@@ -29,9 +29,10 @@ public:
 
     // Reads up to capacity bytes into buffer and returns how many; 0 once the text is all read.
     // A file is read up to the size it had when opened and no further, whatever a writer adds.
-    // Raises std::runtime_error("Cannot read file ...") when reading fails or the file ends
-    // early.
-    std::size_t read(char* buffer, std::size_t capacity);
+    // Nothing when a signal (POSIX) or a cancel from another thread (Windows) cut a wait short
+    // before any byte came: the caller decides whether to read again. Raises
+    // std::runtime_error("Cannot read file ...") when reading fails or the file ends early.
+    std::optional<std::size_t> read(char* buffer, std::size_t capacity);
 
     // Raises std::runtime_error("Cannot read file ...") when a file is no longer as it was when
     // opened: a writer changed it, or its name now leads to another file. Then what was read may

@@ -85,13 +85,11 @@ void ListFile::Close(std::intptr_t handle) {
     close(static_cast<int>(handle));  // also drops the lock
 }
 
-std::size_t ListFile::read(char* buffer, std::size_t capacity) {
+std::optional<std::size_t> ListFile::read(char* buffer, std::size_t capacity) {
     if (opened_) capacity = static_cast<std::size_t>(std::min<std::uint64_t>(capacity, unread_));
     if (capacity == 0) return 0;
-    ssize_t n;
-    do {
-        n = ::read(static_cast<int>(handle_), buffer, capacity);
-    } while (n < 0 && errno == EINTR);
+    const ssize_t n = ::read(static_cast<int>(handle_), buffer, capacity);
+    if (n < 0 && errno == EINTR) return std::nullopt;
     // A file that ends before its size at open was cut short by a writer.
     if (n < 0 || (n == 0 && opened_)) failRead();
     unread_ -= std::min<std::uint64_t>(unread_, static_cast<std::uint64_t>(n));

@@ -75,12 +75,14 @@ ListFile ListFile::StandardInput() {
 
 void ListFile::Close(std::intptr_t handle) { CloseHandle(HandleOf(handle)); }
 
-std::size_t ListFile::read(char* buffer, std::size_t capacity) {
+std::optional<std::size_t> ListFile::read(char* buffer, std::size_t capacity) {
     if (opened_) capacity = static_cast<std::size_t>(std::min<std::uint64_t>(capacity, unread_));
     if (capacity == 0) return 0;
     DWORD n = 0;
     const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(capacity, 1u << 30));
     if (!ReadFile(HandleOf(handle_), buffer, asked, &n, nullptr)) {
+        // CancelSynchronousIo from the Ctrl+C handler's thread: the wait is cut short.
+        if (GetLastError() == ERROR_OPERATION_ABORTED) return std::nullopt;
         // The writing end of a pipe closed: the end of standard input, not an error.
         if (opened_ || GetLastError() != ERROR_BROKEN_PIPE) failRead();
         n = 0;

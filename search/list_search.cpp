@@ -10,38 +10,70 @@ std::uint32_t MillisecondsSinceMidnightUtc(std::chrono::system_clock::time_point
     return static_cast<std::uint32_t>((milliseconds - floor<days>(milliseconds)).count());
 }
 
-void FindEntries(const ListOpener& open, const WordRules& rules, const AcceptWord& found) {
-    LetterPool pool(rules.letters, rules.encoding);
-    const std::size_t letters = pool.lengthOf(rules.letters);
-    const std::size_t plentiful = pool.plentiful();
-    const bool limited = rules.lengths != LengthLimits{};
-    // The reader drops the entries that hold a byte of no letter in the pool, or more bytes than
-    // the pool: one that can be made has no more, since its letters other than '!' come from the
-    // pool and a '!' has one byte, the fewest a letter can have.
-    WordList list = open(EntryFilter{pool.usable(), rules.letters.size()});
-    while (const auto entry = list.next()) {
-        if (*entry == rules.leftOut) continue;
-        if (entry->size() > plentiful &&
-            (pool.lengthOf(*entry) > letters || !pool.canMake(*entry))) {
-            continue;
-        }
-        if (limited && !rules.lengths.admit(pool.lengthOf(*entry))) continue;
-        found(*entry);
+EntryRules::EntryRules(const WordRules& rules)
+    : pool_(std::make_unique<LetterPool>(rules.letters, rules.encoding)),
+      rules_(rules),
+      letters_(pool_->lengthOf(rules.letters)),
+      plentiful_(pool_->plentiful()),
+      limited_(rules.lengths != LengthLimits{}) {}
+
+EntryRules::EntryRules(EntryRules&&) noexcept = default;
+EntryRules::~EntryRules() = default;
+
+// An entry that can be made has no more bytes than the pool, since its letters other than '!'
+// come from the pool and a '!' has one byte, the fewest a letter can have.
+EntryFilter EntryRules::filter() const {
+    return EntryFilter{pool_->usable(), rules_.letters.size()};
+}
+
+bool EntryRules::accepts(std::string_view entry) {
+    if (entry == rules_.leftOut) return false;
+    if (entry.size() > plentiful_ &&
+        (pool_->lengthOf(entry) > letters_ || !pool_->canMake(entry))) {
+        return false;
     }
+    return !limited_ || rules_.lengths.admit(pool_->lengthOf(entry));
+}
+
+bool EntryRules::finds(std::string_view entry) {
+    const EntryFilter passed = filter();
+    if (entry.size() > passed.maxLength) return false;
+    for (const char c : entry) {
+        if (c == '\r' || c == '\n' || c == '\0') return false;
+        if (!passed.allowed.contains(static_cast<unsigned char>(c))) return false;
+    }
+    return accepts(entry);
+}
+
+bool FindEntries(const ListOpener& open, const WordRules& rules, const AcceptWord& found) {
+    EntryRules entryRules(rules);
+    WordList list = open(entryRules.filter());
+    while (const auto entry = list.next()) {
+        if (!entryRules.accepts(*entry)) continue;
+        if (!found(*entry)) {
+            list.checkUnchanged();
+            return false;
+        }
+    }
+    return !list.stopped();
 }
 
 bool ListHolds(const ListOpener& open, std::string_view entry) {
     EntryFilter filter{ByteSet(), entry.size()};
     for (const char c : entry) filter.allowed.add(static_cast<unsigned char>(c));
     WordList list = open(filter);
-    bool held = false;
-    while (const auto next = list.next()) held = held || *next == entry;
-    return held;
+    while (const auto next = list.next()) {
+        if (*next == entry) {
+            list.checkUnchanged();
+            return true;
+        }
+    }
+    return false;
 }
 
 void SearchWordList(const ListOpener& open, std::string_view typedWord, ListEncoding encoding,
                     int coefficient, SearchRandom& random, const AcceptWord& accept) {
     FindEntries(open, WordRules{typedWord, typedWord, encoding, {}}, [&](std::string_view entry) {
-        if (WinsDraw(random, coefficient)) accept(entry);
+        return !WinsDraw(random, coefficient) || accept(entry);
     });
 }

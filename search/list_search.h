@@ -5,13 +5,15 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string_view>
 
+#include "search/entry_filter.h"
 #include "search/length_limits.h"
 #include "search/list_encoding.h"
 
-struct EntryFilter;
+class LetterPool;
 class WordList;
 
 using SearchRandom = std::mt19937;
@@ -30,7 +32,8 @@ inline bool WinsDraw(SearchRandom& random, int coefficient) {
 // gives the filter of the entries it may accept. LoadWordList and StreamWordList fit.
 using ListOpener = std::function<WordList(const EntryFilter&)>;
 
-using AcceptWord = std::function<void(std::string_view)>;
+// Takes an entry found; returns false when it wants no more, and the search stops reading there.
+using AcceptWord = std::function<bool(std::string_view)>;
 
 // The entries a search may accept, before its draw, all in the list's encoding.
 struct WordRules {
@@ -40,9 +43,38 @@ struct WordRules {
     LengthLimits lengths;
 };
 
-// Walks the list in order and calls found for each entry that has no more letters than letters,
-// differs from leftOut, has a length within the limits and can be made from letters. No draw.
-void FindEntries(const ListOpener& open, const WordRules& rules, const AcceptWord& found);
+// The rules as the search applies them to one entry: the reader's filter first, then the letter
+// test. An entry is found when it has no more letters than the pool, differs from leftOut, has a
+// length within the limits and can be made from the pool's letters.
+class EntryRules {
+public:
+    explicit EntryRules(const WordRules& rules);
+    EntryRules(EntryRules&&) noexcept;
+    ~EntryRules();
+
+    // What the reader may drop before the tests: entries that hold a byte of no letter in the
+    // pool, or more bytes than the pool.
+    EntryFilter filter() const;
+
+    // True when an entry the filter let through is found.
+    bool accepts(std::string_view entry);
+
+    // True when a list that held only this entry would have it found: it is one line (no CR, LF
+    // or NUL), it passes the filter and it is accepted.
+    bool finds(std::string_view entry);
+
+private:
+    std::unique_ptr<LetterPool> pool_;
+    WordRules rules_;
+    std::size_t letters_;
+    std::size_t plentiful_;
+    bool limited_;
+};
+
+// Walks the list in order and calls found for each entry EntryRules finds, until found returns
+// false; then a file is checked to be unchanged so far (see WordList::checkUnchanged). No draw.
+// Returns false when found stopped the search, or the opener's BeforeRead did.
+bool FindEntries(const ListOpener& open, const WordRules& rules, const AcceptWord& found);
 
 // True when the list holds entry, byte for byte.
 bool ListHolds(const ListOpener& open, std::string_view entry);
@@ -50,6 +82,6 @@ bool ListHolds(const ListOpener& open, std::string_view entry);
 // Walks the list in order and calls accept for each entry that has no more letters than the
 // typed word, differs from it, can be made from its letters, and wins its draw. The typed word
 // is in the list's encoding, which says what a letter is. One draw is made per entry that
-// passes the three tests.
+// passes the three tests. Stops when accept returns false.
 void SearchWordList(const ListOpener& open, std::string_view typedWord, ListEncoding encoding,
                     int coefficient, SearchRandom& random, const AcceptWord& accept);

@@ -27,8 +27,9 @@ static_assert(kFoundRoom >= EntryScanner::kWindowSize);
 // is moved to the front and the next block read in after it, and the scan goes on from there.
 class WordList::Reader {
 public:
-    Reader(ListFile file, const EntryFilter& filter, std::size_t blockSize, VectorLevel level)
-        : file_(std::move(file)), scanner_(filter, level) {
+    Reader(ListFile file, const EntryFilter& filter, std::size_t blockSize, VectorLevel level,
+           BeforeRead beforeRead)
+        : file_(std::move(file)), scanner_(filter, level), beforeRead_(std::move(beforeRead)) {
         const auto size = file_.size();
         blockSize_ = std::max<std::size_t>(1, size ? std::min(blockSize, *size + 1) : blockSize);
         reserve(std::min(kCarryRoom, blockSize_));
@@ -44,6 +45,9 @@ public:
         const EntrySpan entry = entries_[taken_++];
         return std::string_view(text_ + entry.start, entry.length);
     }
+
+    void checkUnchanged() const { file_.checkUnchanged(); }
+    bool stopped() const { return stopped_; }
 
 private:
     // Room for a block, the entry carried in front of it and the byte before that, and a
@@ -63,6 +67,7 @@ private:
         }
         if (ended_) return false;
         if (!state_.ended && readBlock()) return true;
+        if (ended_) return false;  // stopped by beforeRead_
         // The whole text has been read: the entries are those of one file, or none are.
         ended_ = true;
         file_.checkUnchanged();
@@ -76,7 +81,8 @@ private:
     }
 
     // Moves the unfinished entry to the front, with the byte before it for the scan's CR LF
-    // pairs, and reads a block after it. False at the end.
+    // pairs, and reads a block after it. False at the end, and when beforeRead_ stops the reading
+    // (then ended_ is set).
     bool readBlock() {
         const std::size_t carried = end_ - state_.begin;
         const char* from = text_ + state_.begin - 1;
@@ -87,16 +93,24 @@ private:
         }
         char* text = buffer_.get() + carryRoom_ - carried;
         std::memmove(text - 1, from, carried + 1);
-        const std::size_t read = file_.read(buffer_.get() + carryRoom_, blockSize_);
+        std::optional<std::size_t> read;
+        while (!read) {
+            if (beforeRead_ && !beforeRead_()) {
+                ended_ = stopped_ = true;
+                return false;
+            }
+            read = file_.read(buffer_.get() + carryRoom_, blockSize_);
+        }
         text_ = text;
-        end_ = carried + read;
+        end_ = carried + *read;
         state_.begin = 0;
         state_.scanned = carried;
-        return read != 0;
+        return *read != 0;
     }
 
     ListFile file_;
     EntryScanner scanner_;
+    BeforeRead beforeRead_;
     std::size_t blockSize_;
     std::size_t carryRoom_ = 0;
     std::unique_ptr<char[]> buffer_;
@@ -107,6 +121,7 @@ private:
     std::size_t found_ = 0;
     std::size_t taken_ = 0;
     bool ended_ = false;
+    bool stopped_ = false;  // by beforeRead_
 };
 
 std::string WordListFor(int languageIndex) {
@@ -120,13 +135,17 @@ WordList::~WordList() = default;
 
 std::optional<std::string_view> WordList::next() { return reader_->next(); }
 
+void WordList::checkUnchanged() const { reader_->checkUnchanged(); }
+bool WordList::stopped() const { return reader_->stopped(); }
+
 WordList LoadWordList(const std::string& fileName, const EntryFilter& filter, std::size_t blockSize,
-                      VectorLevel level) {
-    return WordList(
-        std::make_unique<WordList::Reader>(ListFile::Open(fileName), filter, blockSize, level));
+                      VectorLevel level, const BeforeRead& beforeRead) {
+    return WordList(std::make_unique<WordList::Reader>(ListFile::Open(fileName), filter, blockSize,
+                                                       level, beforeRead));
 }
 
-WordList StreamWordList(const EntryFilter& filter, std::size_t blockSize, VectorLevel level) {
-    return WordList(
-        std::make_unique<WordList::Reader>(ListFile::StandardInput(), filter, blockSize, level));
+WordList StreamWordList(const EntryFilter& filter, std::size_t blockSize, VectorLevel level,
+                        const BeforeRead& beforeRead) {
+    return WordList(std::make_unique<WordList::Reader>(ListFile::StandardInput(), filter, blockSize,
+                                                       level, beforeRead));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,12 @@
 
 #include "search/entry_filter.h"
 #include "search/vector_level.h"
+
+// Asked before each block of a list is read, and again whenever a signal cuts short a read that
+// waits (standard input from a pipe or a terminal): false stops the reading there, as if the list
+// ended, without the entry under way. A program uses it to write what it found before it may
+// wait, and to notice Ctrl+C while it waits.
+using BeforeRead = std::function<bool()>;
 
 // "Lib.RUS" for language 0, "Lib.ENG" for every other value.
 std::string WordListFor(int languageIndex);
@@ -32,12 +39,20 @@ public:
     // during the search, so the entries are not those of one file.
     std::optional<std::string_view> next();
 
+    // For a search that stops before the end: raises as next does at the end when a file is no
+    // longer as it was opened, so that the entries passed on so far are those of one file.
+    void checkUnchanged() const;
+
+    // True when the BeforeRead it was opened with stopped the reading.
+    bool stopped() const;
+
     class Reader;
 
 private:
     explicit WordList(std::unique_ptr<Reader> reader);
-    friend WordList LoadWordList(const std::string&, const EntryFilter&, std::size_t, VectorLevel);
-    friend WordList StreamWordList(const EntryFilter&, std::size_t, VectorLevel);
+    friend WordList LoadWordList(const std::string&, const EntryFilter&, std::size_t, VectorLevel,
+                                 const BeforeRead&);
+    friend WordList StreamWordList(const EntryFilter&, std::size_t, VectorLevel, const BeforeRead&);
 
     std::unique_ptr<Reader> reader_;
 };
@@ -50,8 +65,8 @@ private:
 constexpr std::size_t kDefaultBlockSize = 256 * 1024;
 WordList LoadWordList(const std::string& fileName, const EntryFilter& filter = {},
                       std::size_t blockSize = kDefaultBlockSize,
-                      VectorLevel level = BestVectorLevel());
+                      VectorLevel level = BestVectorLevel(), const BeforeRead& beforeRead = {});
 
 // Reads a list from standard input as it comes, from where it stands.
 WordList StreamWordList(const EntryFilter& filter = {}, std::size_t blockSize = kDefaultBlockSize,
-                        VectorLevel level = BestVectorLevel());
+                        VectorLevel level = BestVectorLevel(), const BeforeRead& beforeRead = {});

@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     CaseName());
 
-// The anagram search, length limits, letters set aside and one word tested, on small lists.
+// The anagram search's options, length limits, letters set aside and one word tested, on small
+// lists. The sets' order itself is the search's, checked in anagrams_test.cpp (HandChecked).
 struct ModeCase : NamedCase {
     std::vector<std::string> args;
     int status;
@@ -198,11 +199,6 @@ TEST_P(WordfindModes, StatusAndOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordfindModes,
     testing::Values(
-        ModeCase{{"AnagramsFewestWordsFirst"},
-                 {"-f", "words", "--anagrams", "DODO"},
-                 0,
-                 "DO DO\nDO OD\nOD OD\nDO O D\nOD O D\nO O D D\n",
-                 ""},
         ModeCase{{"AnagramsOfAPhraseUpToTwoWords"},
                  {"-f", "words", "--anagrams", "--words", "2", "DO DO"},
                  0,
@@ -267,15 +263,21 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  "КОТ: the typed word itself, which does not count; the list holds it\n",
                  ""},
-        ModeCase{{"ZeroLength"}, {"--min-length", "0", "GOD"}, 2, "", "--min-length: must be"},
-        ModeCase{{"NegativeLength"}, {"--max-length", "-2", "GOD"}, 2, "", "--max-length: must be"},
+        // The search leaves out a word longer than the typed one, though '!' needs no letter.
+        ModeCase{{"TestLongerThanTheTypedWord"},
+                 {"-t", "ТОК!", "КОТ"},
+                 3,
+                 "ТОК!: cannot be made from КОТ; the list does not hold it\n",
+                 ""},
+        ModeCase{{"ZeroLength"}, {"--min-length", "0", "GOD"}, 2, "", "--min-length: Value"},
+        ModeCase{{"NegativeLength"}, {"--max-length", "-2", "GOD"}, 2, "", "--max-length: Value"},
         ModeCase{{"CrossedLengths"},
                  {"--min-length", "3", "--max-length", "2", "GOD"},
                  2,
                  "",
                  "--min-length is more than --max-length"},
-        ModeCase{{"ZeroWords"}, {"--anagrams", "--words", "0", "GOD"}, 2, "", "--words: must be"},
-        ModeCase{{"ZeroLimit"}, {"--limit", "0", "GOD"}, 2, "", "--limit: must be"},
+        ModeCase{{"ZeroWords"}, {"--anagrams", "--words", "0", "GOD"}, 2, "", "--words: Value"},
+        ModeCase{{"ZeroLimit"}, {"--limit", "0", "GOD"}, 2, "", "--limit: Value"},
         ModeCase{{"WordsWithoutAnagrams"}, {"--words", "2", "GOD"}, 2, "", "requires --anagrams"},
         ModeCase{{"ContainingAWordTheListLacks"},
                  {"-f", "words", "--anagrams", "--containing", "OOD", "GOODDO"},

@@ -33,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SearchRandom random(settings);
     std::vector<std::string> found;
     SearchWordList(open, typed, ListEncoding::kWindows1251, 100, random,
-                   [&](std::string_view word) { found.emplace_back(word); });
+                   [&](std::string_view word) {
+                       found.emplace_back(word);
+                       return true;
+                   });
     if (found != expected) std::abort();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -52,7 +53,10 @@ public:
     Words run(const Search& search) const {
         WorkingDirectory cwd(home.path());
         Words accepted;
-        RunSearch(search, [&](std::string_view word) { accepted.emplace_back(word); });
+        RunSearch(search, [&](std::string_view word) {
+            accepted.emplace_back(word);
+            return true;
+        });
         return accepted;
     }
 };
@@ -131,17 +135,64 @@ TEST(FindWords, ListReplacedOrDeletedBetweenSearches) {
     dir.write("Lib.ENG", ListText({"TAT"}));
     EXPECT_EQ(FindWords(1, "TACT", 100), Words{"TAT"});
     std::filesystem::remove(dir.path() / "Lib.ENG");
-    EXPECT_THROW(FindWords(1, "TACT", 100), EFOpenError);
-}
-
-TEST(FindWords, MissingListRaisesCannotOpen) {
-    TempDir dir;
-    WorkingDirectory cwd(dir.path());
     try {
-        FindWords(1, "WORD", 50);
+        FindWords(1, "TACT", 100);
         FAIL() << "no error raised";
     } catch (const EFOpenError& error) {
         EXPECT_STREQ(error.what(), "Cannot open file Lib.ENG");
+    }
+}
+
+// --test's answer is the search's: over a generated list of both encodings' letters, '!', odd
+// bytes and line breaks' neighbours, SearchFinds says yes to exactly the entries the search finds.
+TEST(SearchFinds, AgreesWithTheSearchOnGeneratedLists) {
+    struct Setting {
+        ListEncoding encoding;
+        std::vector<std::string> pieces;  // entries are made of these
+        std::u32string typed;
+        std::u32string used;
+        LengthLimits lengths;
+    };
+    const std::vector<std::string> windows1251 = {"A", "B", "!", "\xcc", "\xc0", "\x88", "?"};
+    const std::vector<std::string> utf8 = {"A", "B", "!", "М", "\xd0", "\xff", "\x80", "?"};
+    const Setting settings[] = {
+        {ListEncoding::kWindows1251, windows1251, U"ABBA", U"", {}},
+        {ListEncoding::kWindows1251, windows1251, U"МАМА!", U"", {}},
+        {ListEncoding::kWindows1251, windows1251, U"ABМ€A", U"B", {2, 3}},
+        {ListEncoding::kUtf8, utf8, U"ABBA", U"", {}},
+        {ListEncoding::kUtf8, utf8, U"AМ!ÿМ", U"", {}},
+        {ListEncoding::kUtf8, utf8, U"ABМMA", U"M", {1, 2}},
+    };
+    std::mt19937 random(7);
+    for (const auto& setting : settings) {
+        Words entries;
+        for (int i = 0; i < 3000; ++i) {
+            std::string entry;
+            for (auto n = random() % 7; n-- > 0;)
+                entry += setting.pieces[random() % setting.pieces.size()];
+            entries.push_back(entry);
+        }
+        TempDir dir;
+        dir.write("list", ListText(entries));
+        Search search;
+        search.list = NamedFile{(dir.path() / "list").string()};
+        search.encoding = setting.encoding;
+        search.typedWord = setting.typed;
+        search.usedLetters = setting.used;
+        search.lengths = setting.lengths;
+        Words expected;
+        for (const auto& entry : entries) {
+            if (SearchFinds(search, entry)) expected.push_back(entry);
+        }
+        Words found;
+        RunSearch(search, [&](std::string_view word) {
+            found.emplace_back(word);
+            return true;
+        });
+        EXPECT_EQ(found, expected);
+        EXPECT_FALSE(found.empty());
+        EXPECT_FALSE(SearchFinds(search, EncodeForList(setting.typed, setting.encoding)));
+        EXPECT_FALSE(SearchFinds(search, "A\nB"));
     }
 }
 

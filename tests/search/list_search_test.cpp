@@ -34,8 +34,10 @@ Words SearchFile(const std::string& path, const std::string& typed, int coeffici
     const auto open = [&](const EntryFilter& filter) {
         return LoadWordList(path, filter, reading.blockSize, reading.level);
     };
-    SearchWordList(open, typed, reading.encoding, coefficient, random,
-                   [&](std::string_view word) { accepted.emplace_back(word); });
+    SearchWordList(open, typed, reading.encoding, coefficient, random, [&](std::string_view word) {
+        accepted.emplace_back(word);
+        return true;
+    });
     return accepted;
 }
 

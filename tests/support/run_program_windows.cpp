@@ -66,7 +66,14 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
     }
     if (!started) throw std::runtime_error("cannot start " + program);
-    WaitForSingleObject(process.hProcess, INFINITE);
+    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(kProgramTimeout);
+    if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        throw std::runtime_error(program + " ran past the tests' time limit");
+    }
     DWORD exitCode = 0;
     GetExitCodeProcess(process.hProcess, &exitCode);
     CloseHandle(process.hThread);

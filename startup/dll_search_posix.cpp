@@ -1,4 +1,4 @@
 // POSIX systems take shared libraries from the system's folders, not from the program's.
-#include "app/dll_search.h"
+#include "startup/dll_search.h"
 
 bool LoadDllsFromSystemFolderOnly() { return true; }

@@ -1,7 +1,7 @@
 // DLLs from the system folder alone, on Windows.
 #include <windows.h>
 
-#include "app/dll_search.h"
+#include "startup/dll_search.h"
 
 bool LoadDllsFromSystemFolderOnly() {
     return SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32) != 0;
