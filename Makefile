@@ -13,8 +13,9 @@ PACKAGES := cmake ninja-build g++ pkgconf clang-format clang libclang-rt-14-dev 
             $(WIKTIONARY_PACKAGES) tesseract-ocr tesseract-ocr-rus wordnet-base libqt6svg6 \
             desktop-file-utils appstream man-db shellcheck an xvfb xauth xdotool xclip $(NPM)
 BENCH_PACKAGES := time gnuplot-nox
-# debhelper builds the package; lintian, blhc and autopkgtest check it.
-PACKAGE_PACKAGES := dpkg-dev debhelper lintian blhc autopkgtest
+# dpkg-buildpackage wants build-essential; debhelper builds the package; lintian, blhc and
+# autopkgtest check it.
+PACKAGE_PACKAGES := build-essential dpkg-dev debhelper lintian blhc autopkgtest
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 googletest groff-base
 # The window on Windows: Qt built from Debian's source, which dpkg-dev unpacks; its icon drawn
 # from the SVGs; the installer made by wixl; the checks' virtual display, mouse, clipboard and
