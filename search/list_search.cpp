@@ -36,13 +36,8 @@ bool EntryRules::accepts(std::string_view entry) {
 }
 
 bool EntryRules::finds(std::string_view entry) {
-    const EntryFilter passed = filter();
-    if (entry.size() > passed.maxLength) return false;
-    for (const char c : entry) {
-        if (c == '\r' || c == '\n' || c == '\0') return false;
-        if (!passed.allowed.contains(static_cast<unsigned char>(c))) return false;
-    }
-    return accepts(entry);
+    if (entry.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return false;
+    return filter().passes(entry) && accepts(entry);
 }
 
 bool FindEntries(const ListOpener& open, const WordRules& rules, const AcceptWord& found) {
